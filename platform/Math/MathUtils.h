@@ -1,0 +1,28 @@
+#pragma once
+// Tolerant comparisons. The three are exact complements: for any a, b and
+// tolerance exactly one of IsLessThan, IsEqual, IsGreaterThan holds.
+#include <cmath>
+
+#include "platform/Foundation/Constants.h"
+
+namespace zarn {
+
+class MathUtils {
+public:
+    // |a - b| <= tolerance.
+    static bool IsEqual(double a, double b, double tolerance = Constants::DOUBLE_EPS) {
+        return !IsLessThan(a, b, tolerance) && !IsGreaterThan(a, b, tolerance);
+    }
+    // a < b - tolerance.
+    static bool IsLessThan(double a, double b, double tolerance = Constants::DOUBLE_EPS) {
+        return a < b - tolerance;
+    }
+    // a > b + tolerance.
+    static bool IsGreaterThan(double a, double b, double tolerance = Constants::DOUBLE_EPS) {
+        return a > b + tolerance;
+    }
+    static bool IsZero(double a, double tolerance = Constants::DOUBLE_EPS) { return IsEqual(a, 0.0, tolerance); }
+    static bool IsFinite(double a) { return std::isfinite(a); }
+};
+
+}  // namespace zarn

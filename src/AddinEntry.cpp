@@ -1,0 +1,6 @@
+#include "src/AddinEntry.h"
+
+extern "C" {
+void InitializeAddin() {}
+void UnInitializeAddin() {}
+}

@@ -1,0 +1,20 @@
+#include "src/TqWarn.h"
+
+#include "platform/DevService/DebugMessageMgr.h"
+#include "platform/DevService/TranslatorManager.h"
+
+namespace tq {
+
+void ShowWarning(const char* unit, int line, const char* function, const std::wstring& message) {
+    zarn::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(unit, line, function, message, L"Dorvane",
+                                                               L"2026-12-26");
+}
+
+const std::wstring& ModuleName() {
+    static const std::wstring name = L"Dorvane";
+    return name;
+}
+
+std::wstring Translate(const std::wstring& text) { return zarn::TranslatorManager::Get()->Translate(ModuleName(), text); }
+
+}  // namespace tq
