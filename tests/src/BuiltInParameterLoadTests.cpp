@@ -1,0 +1,139 @@
+// Loads the add-in as the host does and checks what it registered at load.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/DevService/GuidUtils.h"
+#include "platform/DevService/TranslatorManager.h"
+#include "platform/Model/IParameterDefinition.h"
+#include "tests/src/AddinLibrary.h"
+
+namespace {
+
+enum class Kind { L, N, Y, V, I, C, RL, RC };
+
+struct ExpectedDefinition {
+    const char* getter;
+    const wchar_t* guid;
+    const wchar_t* identityName;
+    const wchar_t* name;
+    const wchar_t* group;
+    const wchar_t* description;
+    Kind kind;
+};
+
+const ExpectedDefinition kExpected[] = {
+#include "tests/src/BuiltInParameterTable.inc"
+};
+
+struct TranslationCall {
+    std::wstring module, text;
+};
+
+// Translation must be seen to happen: every text comes back marked, and the
+// calls are recorded in order.
+std::vector<TranslationCall>& Calls() {
+    static std::vector<TranslationCall> calls;
+    return calls;
+}
+
+std::wstring Marked(const std::wstring& text) { return L"<" + text + L">"; }
+
+class BuiltInParameterLoad : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        zarn::TranslatorManager::Get()->SetTranslator([](const std::wstring& module, const std::wstring& text) {
+            Calls().push_back({module, text});
+            return Marked(text);
+        });
+        std::string error;
+        s_addin = testing_support::LoadAddin(error);
+        ASSERT_NE(s_addin, nullptr) << error;
+    }
+
+    static void* s_addin;
+};
+
+void* BuiltInParameterLoad::s_addin = nullptr;
+
+struct StairTyping {
+    int storage;
+    const zarn::UniIdentity& (*unit)();
+    const zarn::UniIdentity& (*type)();
+};
+
+StairTyping TypingOf(Kind kind) {
+    switch (kind) {
+    case Kind::L: return {5, &zarn::GetUnitUid_Length, &zarn::GetParameterTypeId_Length};
+    case Kind::N: return {4, &zarn::GetUnitUid_None, &zarn::GetParameterTypeId_Number};
+    case Kind::Y: return {3, &zarn::GetUnitUid_None, &zarn::GetParameterTypeId_YesNo};
+    case Kind::V: return {4, &zarn::GetUnitUid_None, &zarn::GetParameterTypeId_ValueList};
+    case Kind::I: return {4, &zarn::GetUnitUid_None, &zarn::GetParameterTypeId_None};
+    case Kind::C: return {2, &zarn::GetUnitUid_None, &zarn::GetParameterTypeId_None};
+    case Kind::RL: return {5, nullptr, nullptr};
+    case Kind::RC: return {2, nullptr, nullptr};
+    }
+    return {0, nullptr, nullptr};
+}
+
+TEST_F(BuiltInParameterLoad, RegistersAllDefinitionsInTableOrderWithTheirAttributes) {
+    const auto registered = zarn::BuiltInParameterDefinitionRegistry::Get()->GetDefinitions();
+    ASSERT_EQ(registered.size(), std::size(kExpected));
+    std::set<std::wstring> guids;
+    for (std::size_t i = 0; i < registered.size(); ++i) {
+        const ExpectedDefinition& e = kExpected[i];
+        SCOPED_TRACE(std::string("row ") + std::to_string(i + 1) + " " + e.getter);
+        const zarn::IParameterDefinition* d = registered[i];
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(zarn::GuidUtils::ToString(d->GetIdentity().GetGuid()), e.guid);
+        EXPECT_EQ(d->GetIdentity().GetName(), e.identityName);
+        EXPECT_EQ(d->GetName(), Marked(e.name));
+        EXPECT_EQ(d->GetGroupName(), Marked(e.group));
+        EXPECT_EQ(d->GetDescription(), Marked(e.description));
+        const StairTyping typing = TypingOf(e.kind);
+        EXPECT_EQ(static_cast<int>(d->GetStorageType()), typing.storage);
+        if (typing.unit) {
+            ASSERT_TRUE(d->HasTypeIdentities());
+            EXPECT_EQ(d->GetUnitIdentity(), typing.unit());
+            EXPECT_EQ(d->GetParameterTypeIdentity(), typing.type());
+        } else {
+            EXPECT_FALSE(d->HasTypeIdentities());
+            const bool length = e.kind == Kind::RL;
+            EXPECT_EQ(static_cast<int>(d->GetUnitType()), length ? 4 : 1);
+            EXPECT_EQ(static_cast<int>(d->GetDisplayType()), length ? 4 : 2);
+        }
+        guids.insert(e.guid);
+
+        using Getter = const zarn::IParameterDefinition* (*)();
+        auto getter = reinterpret_cast<Getter>(
+            testing_support::FindGetter(s_addin, std::string("GetParamDef_") + e.getter + "BuiltInParameter"));
+        ASSERT_NE(getter, nullptr) << "getter not exported";
+        EXPECT_EQ(getter(), d);
+        EXPECT_EQ(getter(), d) << "a second call must answer the same definition";
+    }
+    EXPECT_EQ(guids.size(), std::size(kExpected)) << "GUIDs must be distinct";
+}
+
+TEST_F(BuiltInParameterLoad, TextsAreTranslatedUnderTheModuleDescriptionFirst) {
+    // Three texts per definition, all under "Dorvane", and for each definition
+    // in the order description, group, name.
+    ASSERT_EQ(Calls().size(), 3 * std::size(kExpected));
+    for (std::size_t i = 0; i < std::size(kExpected); ++i) {
+        const ExpectedDefinition& e = kExpected[i];
+        EXPECT_EQ(Calls()[3 * i].text, e.description) << e.getter;
+        EXPECT_EQ(Calls()[3 * i + 1].text, e.group) << e.getter;
+        EXPECT_EQ(Calls()[3 * i + 2].text, e.name) << e.getter;
+    }
+    for (const TranslationCall& call : Calls())
+        EXPECT_EQ(call.module, L"Dorvane");
+}
+
+TEST_F(BuiltInParameterLoad, EntryPointsAreExportedUnderPlainNames) {
+    EXPECT_NE(dlsym(s_addin, "InitializeAddin"), nullptr);
+    EXPECT_NE(dlsym(s_addin, "UnInitializeAddin"), nullptr);
+}
+
+}  // namespace
