@@ -1,0 +1,52 @@
+#pragma once
+// Change announcements of persisted fields. Every writable access to a
+// persisted field validates the change and announces it before, and every
+// assignment announces it after. The recorder keeps the announcements so
+// that tests and the host can see what changed, in order; it records only
+// while started, so a long session does not grow it.
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+namespace zarn {
+
+class NdbObject;
+
+class NdbDataChangeUtils {
+public:
+    // Always allows the change (the answer is informative only).
+    static bool ValidatePropertyChange(const NdbObject* object);
+    static void NotifyElementPreChange(const NdbObject* object);
+    static void NotifyElementPostChange(const NdbObject* object);
+};
+
+enum class NdbDataChangeKind { Validate, PreChange, PostChange };
+
+struct NdbDataChangeEvent {
+    NdbDataChangeKind kind;
+    const NdbObject* object;
+};
+
+class NdbDataChangeRecorder {
+public:
+    static NdbDataChangeRecorder* Get();
+
+    // Clears and starts recording.
+    void Start();
+    void Stop();
+    bool IsRecording() const;
+    std::vector<NdbDataChangeEvent> GetEvents() const;
+    // The recorded kinds of one object, oldest first.
+    std::vector<NdbDataChangeKind> GetKindsOf(const NdbObject* object) const;
+    void Clear();
+
+    void Record(NdbDataChangeKind kind, const NdbObject* object);
+
+private:
+    NdbDataChangeRecorder() = default;
+    mutable std::mutex m_mutex;
+    bool m_recording = false;
+    std::vector<NdbDataChangeEvent> m_events;
+};
+
+}  // namespace zarn

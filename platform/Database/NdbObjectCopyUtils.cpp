@@ -1,0 +1,28 @@
+#include "platform/Database/NdbObjectCopyUtils.h"
+
+#include "platform/Database/NdbClassSchema.h"
+#include "platform/DevService/DebugMessageMgr.h"
+
+namespace zarn {
+
+OwnerPtr<NdbObject> NdbCopyOwnedObject(const NdbObject* source) { return NdbObjectCopyUtils::CopyObject(source); }
+
+OwnerPtr<NdbObject> NdbObjectCopyUtils::CopyObject(const NdbObject* source) {
+    if (!source)
+        return OwnerPtr<NdbObject>();
+    const NdbClassSchema* schema = source->GetClassSchema();
+    OwnerPtr<NdbObject> copy = schema ? schema->CreateObject() : OwnerPtr<NdbObject>();
+    if (!copy) {
+        DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
+            "NdbObjectCopyUtils.cpp", __LINE__, "zarn::NdbObjectCopyUtils::CopyObject",
+            L"the object's class has no registered schema with a factory", L"zarn", L"");
+        return copy;
+    }
+    for (const NdbClassSchema* level : NdbClassSchemaLibraryOfCode::GetInstance()->GetSchemaChain(schema))
+        for (const NdbPropertySchema& property : level->GetProperties())
+            property.field.GetOps().copy(property.field.Locate(source), property.field.Locate(copy.get()));
+    copy->OnCloned(source);
+    return copy;
+}
+
+}  // namespace zarn

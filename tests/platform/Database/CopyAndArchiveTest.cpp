@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "TestClasses.h"
+#include "platform/Database/NdbArchive.h"
+#include "platform/Database/NdbDataChangeUtils.h"
+#include "platform/Database/NdbObjectCopyUtils.h"
+#include "platform/DevService/DebugMessageMgr.h"
+
+namespace dbtest {
+namespace {
+
+zarn::OwnerPtr<Leaf> MakeLeaf(double weight) {
+    zarn::OwnerPtr<Leaf> leaf(new Leaf());
+    leaf->m_weight = weight;
+    return leaf;
+}
+
+// A node with distinct values in every field, an empty and two present list
+// entries, and a present owned leaf and shape.
+zarn::OwnerPtr<Node> MakeTree() {
+    zarn::OwnerPtr<Node> node(new Node());
+    node->m_length = 12.5;
+    node->m_shade = Shade::Dark;
+    node->m_origin = zarn::Vector3d(1, -2, 3.25);
+    node->m_styleId = zarn::ElementId(42);
+    node->m_leaf = MakeLeaf(7.0);
+    node->m_shape = zarn::OwnerPtr<Shape>(new Shape({1.5, 2.5, -3.5}));
+    node->m_leaves.push_back(MakeLeaf(1.0));
+    node->m_leaves.push_back(zarn::OwnerPtr<Leaf>());
+    node->m_leaves.push_back(MakeLeaf(3.0));
+    node->m_transient = 99;
+    return node;
+}
+
+::testing::AssertionResult TreesEqual(const Node& a, const Node& b) {
+    auto leafEq = [](const zarn::OwnerPtr<Leaf>& x, const zarn::OwnerPtr<Leaf>& y) {
+        return (!x && !y) || (x && y && x->m_weight == y->m_weight);
+    };
+    if (a.m_length != b.m_length)
+        return ::testing::AssertionFailure() << "Length " << a.m_length << " vs " << b.m_length;
+    if (a.m_shade != b.m_shade)
+        return ::testing::AssertionFailure() << "Shade differs";
+    if (a.m_origin.X() != b.m_origin.X() || a.m_origin.Y() != b.m_origin.Y() || a.m_origin.Z() != b.m_origin.Z())
+        return ::testing::AssertionFailure() << "Origin differs";
+    if (a.m_styleId != b.m_styleId)
+        return ::testing::AssertionFailure() << "StyleId " << a.m_styleId.AsInt64() << " vs " << b.m_styleId.AsInt64();
+    if (!leafEq(a.m_leaf, b.m_leaf))
+        return ::testing::AssertionFailure() << "Leaf differs";
+    if (static_cast<bool>(a.m_shape) != static_cast<bool>(b.m_shape) ||
+        (a.m_shape && a.m_shape->m_values != b.m_shape->m_values))
+        return ::testing::AssertionFailure() << "Shape differs";
+    if (a.m_leaves.size() != b.m_leaves.size())
+        return ::testing::AssertionFailure() << "Leaves count " << a.m_leaves.size() << " vs " << b.m_leaves.size();
+    for (std::size_t i = 0; i < a.m_leaves.size(); ++i)
+        if (!leafEq(a.m_leaves[i], b.m_leaves[i]))
+            return ::testing::AssertionFailure() << "Leaves[" << i << "] differs";
+    return ::testing::AssertionSuccess();
+}
+
+class CopyAndArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestClasses();
+        zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+    }
+};
+
+TEST_F(CopyAndArchiveTest, DeepCopyEqualsAndSharesNothing) {
+    zarn::OwnerPtr<Node> source = MakeTree();
+    zarn::OwnerPtr<Node> reference = MakeTree();
+    zarn::OwnerPtr<Node> copy = zarn::NdbObjectCopyUtils::CopyObjectAs<Node>(source.get());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(TreesEqual(*copy, *source));
+    EXPECT_TRUE(TreesEqual(*source, *reference)) << "the source was changed by copying";
+    EXPECT_NE(copy->m_leaf.get(), source->m_leaf.get());
+    EXPECT_NE(copy->m_shape.get(), source->m_shape.get());
+    EXPECT_NE(copy->m_leaves[0].get(), source->m_leaves[0].get());
+    EXPECT_FALSE(copy->m_leaves[1]);
+    EXPECT_EQ(copy->m_transient, 0) << "fields that are not persisted keep the factory's value";
+
+    copy->m_leaf->m_weight = -1;
+    copy->m_shape->m_values.push_back(9);
+    copy->m_leaves[2]->m_weight = -3;
+    EXPECT_TRUE(TreesEqual(*source, *reference));
+}
+
+TEST_F(CopyAndArchiveTest, CopyOfNullOrUnregisteredGivesEmpty) {
+    EXPECT_FALSE(zarn::NdbObjectCopyUtils::CopyObject(nullptr));
+    zarn::NdbObject root;  // its schema has no factory
+    EXPECT_FALSE(zarn::NdbObjectCopyUtils::CopyObject(&root));
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 1u);
+}
+
+TEST_F(CopyAndArchiveTest, ArchiveRoundTripRestoresTheTree) {
+    zarn::OwnerPtr<Node> source = MakeTree();
+    std::vector<char> bytes = zarn::NdbArchive::Write(source.get());
+    std::wstring error = L"unset";
+    zarn::OwnerPtr<Node> read = zarn::OwnerPtrCast<Node>(zarn::NdbArchive::Read(bytes, &error));
+    ASSERT_TRUE(read) << std::string(error.begin(), error.end());
+    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(TreesEqual(*read, *source));
+    EXPECT_TRUE(TreesEqual(*source, *MakeTree()));
+}
+
+TEST_F(CopyAndArchiveTest, ArchiveOfNullRootReadsAsNull) {
+    std::wstring error;
+    EXPECT_FALSE(zarn::NdbArchive::Read(zarn::NdbArchive::Write(nullptr), &error));
+    EXPECT_TRUE(error.empty());
+}
+
+TEST_F(CopyAndArchiveTest, EveryTruncationIsRefusedWithAReason) {
+    std::vector<char> bytes = zarn::NdbArchive::Write(MakeTree().get());
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        std::vector<char> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+        std::wstring error;
+        EXPECT_FALSE(zarn::NdbArchive::Read(cut, &error)) << size;
+        EXPECT_FALSE(error.empty()) << size;
+    }
+}
+
+TEST_F(CopyAndArchiveTest, CorruptBytesNeverCrash) {
+    std::vector<char> bytes = zarn::NdbArchive::Write(MakeTree().get());
+    for (std::size_t i = 8; i < bytes.size(); ++i) {
+        for (unsigned char value : {0x00, 0x7F, 0xFF}) {
+            std::vector<char> bad = bytes;
+            bad[i] = static_cast<char>(value);
+            std::wstring error;
+            zarn::NdbArchive::Read(bad, &error);  // answers or refuses; must not crash
+        }
+    }
+    std::wstring error;
+    EXPECT_FALSE(zarn::NdbArchive::Read(std::vector<char>{'X', 'Y', 'Z', 'W', 1, 0, 0, 0}, &error));
+    EXPECT_EQ(error, L"not an object archive");
+}
+
+TEST_F(CopyAndArchiveTest, UnknownClassIdIsRefused) {
+    std::vector<char> bytes = zarn::NdbArchive::Write(MakeTree().get());
+    bytes[9] ^= 0x55;  // first byte of the root's class id
+    std::wstring error;
+    EXPECT_FALSE(zarn::NdbArchive::Read(bytes, &error));
+    EXPECT_NE(error.find(L"unknown class id"), std::wstring::npos);
+}
+
+TEST(DataChangeRecorderTest, RecordsOnlyWhileStarted) {
+    auto* recorder = zarn::NdbDataChangeRecorder::Get();
+    zarn::NdbObjectSchematic object;
+    zarn::NdbDataChangeUtils::NotifyElementPreChange(&object);
+    recorder->Start();
+    EXPECT_TRUE(zarn::NdbDataChangeUtils::ValidatePropertyChange(&object));
+    zarn::NdbDataChangeUtils::NotifyElementPreChange(&object);
+    zarn::NdbDataChangeUtils::NotifyElementPostChange(&object);
+    recorder->Stop();
+    zarn::NdbDataChangeUtils::NotifyElementPostChange(&object);
+    using K = zarn::NdbDataChangeKind;
+    EXPECT_EQ(recorder->GetKindsOf(&object), (std::vector<K>{K::Validate, K::PreChange, K::PostChange}));
+    recorder->Clear();
+    EXPECT_TRUE(recorder->GetEvents().empty());
+}
+
+}  // namespace
+}  // namespace dbtest
