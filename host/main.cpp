@@ -9,13 +9,16 @@
 
 #include "host/AddinLoader.h"
 #include "host/ParameterListing.h"
+#include "host/RailingCommands.h"
 
 namespace {
 
 int Usage() {
     std::cerr << "usage: dorvane-host [COMMAND ...]\n"
                  "  parameters          list the built-in parameter definitions the add-in registered\n"
-                 "  demo --out DIR      run the demo job and write its files into DIR (the default command)\n";
+                 "  demo --out DIR      run the demo job and write its files into DIR (the default command)\n"
+                 "  railing write --style N   print the text of a railing record holding style N\n"
+                 "  railing read FILE         read a railing text and print the record\n";
     return 2;
 }
 
@@ -70,5 +73,7 @@ int main(int argc, char** argv) {
     }
     if (command == "demo")
         return RunDemo(args);
+    if (command == "railing")
+        return host::RunRailingCommand(addin, args, std::cout, std::cerr);
     return Usage();
 }
