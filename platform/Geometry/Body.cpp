@@ -1,0 +1,266 @@
+// Measuring, copying, moving and encoding bodies.
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/Geometry/Detail/GeometryEncoder.h"
+#include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Math/Matrix4d.h"
+
+namespace zarn {
+
+IBody::~IBody() = default;
+
+OwnerPtr<IBody> IBody::CloneBody() const { return OwnerPtrCast<IBody>(Clone()); }
+
+namespace detail {
+
+namespace {
+
+Vector3d ToVector(const gp_Pnt& p) { return Vector3d(p.X(), p.Y(), p.Z()); }
+
+}  // namespace
+
+double OccFace::GetArea() const {
+    try {
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(m_face, props);
+        return props.Mass();
+    } catch (...) {
+        return 0.0;
+    }
+}
+
+Vector3d OccFace::GetCentroid() const {
+    try {
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(m_face, props);
+        return ToVector(props.CentreOfMass());
+    } catch (...) {
+        return Vector3d::Zero;
+    }
+}
+
+Vector3d OccFace::GetNormal() const {
+    try {
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(m_face, props);
+        GeomAPI_ProjectPointOnSurf projection(props.CentreOfMass(), BRep_Tool::Surface(m_face));
+        if (projection.NbPoints() == 0)
+            return Vector3d::Zero;
+        double u = 0.0, v = 0.0;
+        projection.LowerDistanceParameters(u, v);
+        BRepAdaptor_Surface surface(m_face, false);
+        BRepLProp_SLProps local(surface, u, v, 1, 1e-9);
+        if (!local.IsNormalDefined())
+            return Vector3d::Zero;
+        gp_Dir n = local.Normal();
+        if (m_face.Orientation() == TopAbs_REVERSED)
+            n.Reverse();
+        return Vector3d(n.X(), n.Y(), n.Z());
+    } catch (...) {
+        return Vector3d::Zero;
+    }
+}
+
+double OccEdge::GetLength() const {
+    try {
+        GProp_GProps props;
+        BRepGProp::LinearProperties(m_edge, props);
+        return props.Mass();
+    } catch (...) {
+        return 0.0;
+    }
+}
+
+Vector3d OccEdge::GetMidPoint() const {
+    try {
+        BRepAdaptor_Curve curve(m_edge);
+        double length = GCPnts_AbscissaPoint::Length(curve);
+        GCPnts_AbscissaPoint half(curve, 0.5 * length, curve.FirstParameter());
+        if (!half.IsDone())
+            return ToVector(curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter())));
+        return ToVector(curve.Value(half.Parameter()));
+    } catch (...) {
+        return Vector3d::Zero;
+    }
+}
+
+Vector3d OccEdge::GetStartPoint() const {
+    try {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(m_edge, first, last, true);
+        return first.IsNull() ? Vector3d::Zero : ToVector(BRep_Tool::Pnt(first));
+    } catch (...) {
+        return Vector3d::Zero;
+    }
+}
+
+Vector3d OccEdge::GetEndPoint() const {
+    try {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(m_edge, first, last, true);
+        return last.IsNull() ? Vector3d::Zero : ToVector(BRep_Tool::Pnt(last));
+    } catch (...) {
+        return Vector3d::Zero;
+    }
+}
+
+OccBody::OccBody(const TopoDS_Shape& shape, std::vector<OccFace> faces, std::vector<OccEdge> edges)
+    : m_shape(shape), m_faces(std::move(faces)), m_edges(std::move(edges)) {
+    TopTools_IndexedMapOfShape faceMap;
+    TopExp::MapShapes(m_shape, TopAbs_FACE, faceMap);
+    for (auto& f : m_faces) {
+        int index = faceMap.FindIndex(f.Shape());
+        if (index > 0 && faceMap(index).Orientation() != f.Shape().Orientation())
+            f = OccFace(TopoDS::Face(faceMap(index)), f.GetTopologyId());
+    }
+}
+
+OccBody OccBody::Walk(const TopoDS_Shape& shape) {
+    TopTools_IndexedMapOfShape faceMap, edgeMap;
+    TopExp::MapShapes(shape, TopAbs_FACE, faceMap);
+    TopExp::MapShapes(shape, TopAbs_EDGE, edgeMap);
+    std::vector<OccFace> faces;
+    std::vector<OccEdge> edges;
+    faces.reserve(static_cast<size_t>(faceMap.Extent()));
+    edges.reserve(static_cast<size_t>(edgeMap.Extent()));
+    for (int i = 1; i <= faceMap.Extent(); ++i)
+        faces.emplace_back(TopoDS::Face(faceMap(i)));
+    for (int i = 1; i <= edgeMap.Extent(); ++i)
+        edges.emplace_back(TopoDS::Edge(edgeMap(i)));
+    return OccBody(shape, std::move(faces), std::move(edges));
+}
+
+OwnerPtr<IGeometry> OccBody::Clone() const { return OwnerPtr<IGeometry>(new OccBody(*this)); }
+
+bool OccBody::Transform(const Matrix4d& m) {
+    try {
+        // Rigid motions and uniform scaling only (with or without mirroring).
+        Vector3d columns[3];
+        for (int c = 0; c < 3; ++c)
+            columns[c] = Vector3d(m.Get(0, c), m.Get(1, c), m.Get(2, c));
+        double scale = columns[0].Length();
+        if (!(scale > 1e-12) || !std::isfinite(scale))
+            return false;
+        for (int c = 0; c < 3; ++c) {
+            if (std::fabs(columns[c].Length() - scale) > 1e-9 * scale ||
+                std::fabs(columns[c].Dot(columns[(c + 1) % 3])) > 1e-9 * scale * scale)
+                return false;
+        }
+        gp_Trsf trsf;
+        // Throws for a matrix that is not a similarity.
+        trsf.SetValues(m.Get(0, 0), m.Get(0, 1), m.Get(0, 2), m.Get(0, 3), m.Get(1, 0), m.Get(1, 1), m.Get(1, 2),
+                       m.Get(1, 3), m.Get(2, 0), m.Get(2, 1), m.Get(2, 2), m.Get(2, 3));
+        BRepBuilderAPI_Transform transform(m_shape, trsf, false);
+        if (!transform.IsDone())
+            return false;
+        std::vector<OccFace> faces;
+        std::vector<OccEdge> edges;
+        faces.reserve(m_faces.size());
+        edges.reserve(m_edges.size());
+        for (const auto& f : m_faces)
+            faces.emplace_back(TopoDS::Face(transform.ModifiedShape(f.Shape())), f.GetTopologyId());
+        for (const auto& e : m_edges)
+            edges.emplace_back(TopoDS::Edge(transform.ModifiedShape(e.Shape())), e.GetTopologyId());
+        m_shape = transform.Shape();
+        m_faces.swap(faces);
+        m_edges.swap(edges);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+// The kernel's own exchange text of the shape, then the face and edge lists
+// as positions in a walk of that shape, then the ids.
+GeometryEncoder EncodeBody(const OccBody& body) {
+    GeometryEncoder e(GeometryType::Body);
+    std::ostringstream text;
+    try {
+        BRepTools::Write(body.Shape(), text, false, false, TopTools_FormatVersion_VERSION_1);
+    } catch (...) {
+        text.str("");
+    }
+    e.AddBlob(text.str());
+    TopTools_IndexedMapOfShape faceMap, edgeMap;
+    TopExp::MapShapes(body.Shape(), TopAbs_FACE, faceMap);
+    TopExp::MapShapes(body.Shape(), TopAbs_EDGE, edgeMap);
+    e.AddInt(body.GetFaceCount());
+    for (const auto& f : body.Faces()) {
+        e.AddInt(faceMap.FindIndex(f.Shape()));
+        e.AddInt(f.GetTopologyId());
+    }
+    e.AddInt(body.GetEdgeCount());
+    for (const auto& ed : body.Edges()) {
+        e.AddInt(edgeMap.FindIndex(ed.Shape()));
+        e.AddInt(ed.GetTopologyId());
+    }
+    return e;
+}
+
+}  // namespace
+
+void OccBody::WriteBytes(std::vector<char>& bytes) const { EncodeBody(*this).AppendBytesTo(bytes); }
+std::wstring OccBody::ToText() const { return EncodeBody(*this).Text(); }
+
+double OccBody::GetVolume() const {
+    try {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(m_shape, props);
+        return props.Mass();
+    } catch (...) {
+        return 0.0;
+    }
+}
+
+Box3d OccBody::GetBox() const {
+    try {
+        Bnd_Box box;
+        BRepBndLib::AddOptimal(m_shape, box, false, false);
+        if (box.IsVoid())
+            return Box3d();
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        return Box3d(Vector3d(x0, y0, z0), Vector3d(x1, y1, z1));
+    } catch (...) {
+        return Box3d();
+    }
+}
+
+bool OccBody::IsValid() const {
+    try {
+        if (m_shape.IsNull())
+            return false;
+        BRepCheck_Analyzer analyzer(m_shape);
+        return analyzer.IsValid();
+    } catch (...) {
+        return false;
+    }
+}
+
+OwnerPtr<IBody> MakeBody(OccBody body) { return OwnerPtr<IBody>(new OccBody(std::move(body))); }
+
+}  // namespace detail
+}  // namespace zarn

@@ -1,0 +1,150 @@
+#include "platform/Geometry/Detail/ProfileToKernel.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+
+#include "platform/Geometry/IArc2d.h"
+#include "platform/Geometry/ILine2d.h"
+
+namespace zarn::detail {
+
+namespace {
+
+gp_Pnt ToPnt(const Vector3d& p) { return gp_Pnt(p.X(), p.Y(), p.Z()); }
+gp_Dir ToDir(const Vector3d& v) { return gp_Dir(v.X(), v.Y(), v.Z()); }
+
+bool IsValidLoop(const IPolyCurve& loop) {
+    if (loop.CurveCount() < 1 || !loop.IsClosed(LENGTH_EPS))
+        return false;
+    for (int k = 0; k < loop.CurveCount(); ++k) {
+        const ICurve2d* curve = loop.GetCurve(k);
+        if (!curve || !(curve->GetLength() > LENGTH_EPS))
+            return false;
+        if (!curve->IsA<ILine2d>() && !curve->IsA<IArc2d>())
+            return false;
+    }
+    return std::fabs(loop.GetSignedArea()) > LENGTH_EPS * LENGTH_EPS;
+}
+
+// Widens a vertex's tolerance so that a curve end up to LENGTH_EPS away still
+// meets it (loops are closed within LENGTH_EPS, not exactly).
+void MeetVertex(const TopoDS_Vertex& vertex, const gp_Pnt& curveEnd) {
+    double gap = BRep_Tool::Pnt(vertex).Distance(curveEnd);
+    if (gap > BRep_Tool::Tolerance(vertex)) {
+        BRep_Builder builder;
+        builder.UpdateVertex(vertex, gap * 1.01);
+    }
+}
+
+TopoDS_Edge MakeEdge(const ICurve2d& curve, const Coordinate3d& frame, const Vector3d& offset,
+                     const TopoDS_Vertex& from, const TopoDS_Vertex& to) {
+    BRep_Builder builder;
+    TopoDS_Edge edge;
+    if (const auto* arc = dynamic_cast<const IArc2d*>(&curve)) {
+        Vector3d center = frame.GetWorldPoint(Vector3d(arc->GetCenter(), 0.0)) + offset;
+        Handle(Geom_Circle) circle =
+            new Geom_Circle(gp_Ax2(ToPnt(center), ToDir(frame.GetZ()), ToDir(frame.GetX())), arc->GetRadius());
+        double a0 = arc->GetStartAngle();
+        double a1 = arc->GetEndAngle();
+        // The circle turns anticlockwise about the frame's Z; a clockwise arc
+        // is the reversed edge over the same angles.
+        double lo = std::min(a0, a1);
+        double hi = std::max(a0, a1);
+        builder.MakeEdge(edge, circle, 1e-7);
+        const TopoDS_Vertex& atLo = arc->IsAnticlockwise() ? from : to;
+        const TopoDS_Vertex& atHi = arc->IsAnticlockwise() ? to : from;
+        MeetVertex(atLo, circle->Value(lo));
+        MeetVertex(atHi, circle->Value(hi));
+        builder.Add(edge, atLo.Oriented(TopAbs_FORWARD));
+        builder.Add(edge, atHi.Oriented(TopAbs_REVERSED));
+        builder.Range(edge, lo, hi);
+        if (!arc->IsAnticlockwise())
+            edge.Reverse();
+        return edge;
+    }
+    gp_Pnt p = BRep_Tool::Pnt(from);
+    gp_Pnt q = BRep_Tool::Pnt(to);
+    Handle(Geom_Line) line = new Geom_Line(p, gp_Dir(gp_Vec(p, q)));
+    builder.MakeEdge(edge, line, 1e-7);
+    builder.Add(edge, from.Oriented(TopAbs_FORWARD));
+    builder.Add(edge, to.Oriented(TopAbs_REVERSED));
+    builder.Range(edge, 0.0, p.Distance(q));
+    return edge;
+}
+
+}  // namespace
+
+bool IsValidRegion(const IPolygon& polygon) {
+    int loops = polygon.GetPolyCurveCount();
+    if (loops < 1)
+        return false;
+    double outer = 0.0;
+    for (int i = 0; i < loops; ++i) {
+        const IPolyCurve* loop = polygon.GetPolyCurveView(i);
+        if (!loop || !IsValidLoop(*loop))
+            return false;
+        double area = std::fabs(loop->GetSignedArea());
+        if (i == 0)
+            outer = area;
+        else if (!(area < outer))
+            return false;
+    }
+    return true;
+}
+
+bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, const Vector3d& offset,
+                        KernelProfile& profile) {
+    if (!IsValidRegion(polygon))
+        return false;
+    profile = KernelProfile();
+    BRep_Builder builder;
+    gp_Pln plane(gp_Ax3(ToPnt(frame.GetOrigin() + offset), ToDir(frame.GetZ()), ToDir(frame.GetX())));
+    std::vector<TopoDS_Wire> wires;
+    for (int i = 0; i < polygon.GetPolyCurveCount(); ++i) {
+        const IPolyCurve* loop = polygon.GetPolyCurveView(i);
+        int n = loop->CurveCount();
+        std::vector<TopoDS_Vertex> vertices;
+        vertices.reserve(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            Vector3d p = frame.GetWorldPoint(Vector3d(loop->GetCurve(k)->GetStartPoint(), 0.0)) + offset;
+            vertices.push_back(BRepBuilderAPI_MakeVertex(ToPnt(p)).Vertex());
+        }
+        TopoDS_Wire wire;
+        builder.MakeWire(wire);
+        for (int k = 0; k < n; ++k) {
+            TopoDS_Edge edge = MakeEdge(*loop->GetCurve(k), frame, offset, vertices[static_cast<size_t>(k)],
+                                        vertices[static_cast<size_t>((k + 1) % n)]);
+            builder.Add(wire, edge);
+            profile.edges.push_back(edge);
+            profile.startVertices.push_back(vertices[static_cast<size_t>(k)]);
+        }
+        wire.Closed(true);
+        // The face's material lies left of the outer loop and right of a hole.
+        bool anticlockwise = loop->GetSignedArea() > 0.0;
+        if (anticlockwise != (i == 0))
+            wire.Reverse();
+        wires.push_back(wire);
+    }
+    BRepBuilderAPI_MakeFace makeFace(plane, wires.front(), true);
+    for (size_t i = 1; i < wires.size() && makeFace.IsDone(); ++i)
+        makeFace.Add(wires[i]);
+    if (!makeFace.IsDone())
+        return false;
+    TopoDS_Face face = makeFace.Face();
+    profile.face = face;
+    return true;
+}
+
+}  // namespace zarn::detail
