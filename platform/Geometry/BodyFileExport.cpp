@@ -1,0 +1,72 @@
+// STEP and STL files of bodies, for the host program.
+#include "platform/Geometry/BodyFileExport.h"
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Builder.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Writer.hxx>
+#include <StlAPI_Writer.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <cmath>
+
+#include "platform/Geometry/Detail/OccBody.h"
+
+namespace zarn {
+
+namespace {
+
+bool CollectShapes(const std::vector<const IBody*>& bodies, std::vector<TopoDS_Shape>& shapes) {
+    if (bodies.empty())
+        return false;
+    for (const IBody* body : bodies) {
+        const auto* occ = detail::AsOccBody(body);
+        if (!occ || occ->Shape().IsNull())
+            return false;
+        shapes.push_back(occ->Shape());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const std::string& path) {
+    std::vector<TopoDS_Shape> shapes;
+    if (path.empty() || !CollectShapes(bodies, shapes))
+        return false;
+    try {
+        STEPControl_Writer writer;
+        for (const auto& shape : shapes)
+            if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
+                return false;
+        return writer.Write(path.c_str()) == IFSelect_RetDone;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool BodyFileExport::WriteStl(const std::vector<const IBody*>& bodies, const std::string& path, double deflection) {
+    std::vector<TopoDS_Shape> shapes;
+    if (path.empty() || !std::isfinite(deflection) || !(deflection > 0.0) || !CollectShapes(bodies, shapes))
+        return false;
+    try {
+        BRep_Builder builder;
+        TopoDS_Compound compound;
+        builder.MakeCompound(compound);
+        for (const auto& shape : shapes)
+            builder.Add(compound, shape);
+        // Meshing stores triangles on the shape: mesh a copy, never the bodies.
+        TopoDS_Shape copy = BRepBuilderAPI_Copy(compound, true, false).Shape();
+        BRepMesh_IncrementalMesh mesh(copy, deflection, false, 0.5, false);
+        if (!mesh.IsDone())
+            return false;
+        StlAPI_Writer writer;
+        writer.ASCIIMode() = false;
+        return writer.Write(copy, path.c_str());
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace zarn

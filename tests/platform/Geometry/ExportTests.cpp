@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "BodyFixtures.h"
+#include "platform/Geometry/BodyFileExport.h"
+
+using namespace zarn;
+
+// The STEP writer keeps its default placement axis allocated until exit. The
+// kernel is built without frame pointers, so the stack is taken the slow way
+// to let the suppression see that frame (this executable only).
+extern "C" const char* __lsan_default_suppressions() { return "leak:STEPConstruct_ContextTool::GetDefaultAxis\n"; }
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string TempPath(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
+
+}  // namespace
+
+TEST(BodyFileExport, WritesStepAndStlOfSeveralBodies) {
+    auto a = MakeBox(0, 0, 0, 10, 10, 10);
+    auto b = MakeBox(20, 0, 0, 30, 10, 10);
+    const std::vector<const IBody*> bodies{a.get(), b.get()};
+
+    std::string step = TempPath("bodies.step");
+    ASSERT_TRUE(BodyFileExport::WriteStep(bodies, step));
+    std::string text = ReadAll(step);
+    EXPECT_EQ(text.rfind("ISO-10303-21;", 0), 0u);
+    EXPECT_NE(text.find("MANIFOLD_SOLID_BREP"), std::string::npos);
+
+    std::string stl = TempPath("bodies.stl");
+    ASSERT_TRUE(BodyFileExport::WriteStl(bodies, stl, 0.5));
+    std::string mesh = ReadAll(stl);
+    ASSERT_GE(mesh.size(), 84u);
+    std::uint32_t triangles = 0;
+    std::memcpy(&triangles, mesh.data() + 80, 4);
+    EXPECT_EQ(triangles, 24u) << "two boxes, two triangles per face";
+    EXPECT_EQ(mesh.size(), 84u + 50u * triangles);
+    EXPECT_EQ(a->GetFaceCount(), 6) << "the bodies are not changed";
+}
+
+TEST(BodyFileExport, RefusesWhatItCannotWrite) {
+    auto a = MakeBox(0, 0, 0, 1, 1, 1);
+    EXPECT_FALSE(BodyFileExport::WriteStep({}, TempPath("none.step")));
+    EXPECT_FALSE(BodyFileExport::WriteStep({a.get(), nullptr}, TempPath("null.step")));
+    EXPECT_FALSE(BodyFileExport::WriteStep({a.get()}, ""));
+    EXPECT_FALSE(BodyFileExport::WriteStep({a.get()}, "/nonexistent-dir/x.step"));
+    EXPECT_FALSE(BodyFileExport::WriteStl({}, TempPath("none.stl")));
+    EXPECT_FALSE(BodyFileExport::WriteStl({a.get()}, TempPath("flat.stl"), 0.0));
+    EXPECT_FALSE(BodyFileExport::WriteStl({a.get()}, "/nonexistent-dir/x.stl"));
+}
