@@ -1,0 +1,102 @@
+#include "src/TqTrackedBoolean.h"
+
+#include "src/TqWarn.h"
+
+namespace tq {
+
+namespace {
+
+constexpr const char* kFunction = "BoolOperate";
+
+const zarn::IBody* OperandOf(std::int32_t index, const zarn::IBody* first, const zarn::IBody* second) {
+    return index == 0 ? first : (index == 1 ? second : nullptr);
+}
+
+// The id a result face or edge takes from its source: the source's own, or a
+// fresh one of the same origin for a later piece of a split source.
+template <class Source>
+std::int32_t InheritedId(const Source& source, bool flag, std::int32_t count, StairBodyTopoTrackingInfos* infos) {
+    if (flag && count >= 1) {
+        const StairBodyTopoTrackingInfo origin = infos->GetTopoTrackingInfo(source.GetTopologyId());
+        return infos->AddTopoTrackingInfo(origin.encodingFlag, origin.isLanding, origin.landingIndex, origin.isFlight,
+                                          origin.flightIndex);
+    }
+    return source.GetTopologyId();
+}
+
+}  // namespace
+
+zarn::OwnerPtr<zarn::IBody> TrackedBoolOperate(const char* unit, const zarn::IBody* first, const zarn::IBody* second,
+                                               zarn::BodyBooleanOperation operation, StairBodyTopoTrackingInfos* infos,
+                                               const SourceTrackingBoolean& boolean) {
+    if (!infos) {
+        ShowWarning(unit, __LINE__, kFunction, L"m_opStairTopoTrackingInfo.get()为空");
+        return zarn::OwnerPtr<zarn::IBody>();
+    }
+    std::vector<zarn::BoolResultFaceSourceData> faceRecords;
+    std::vector<zarn::BoolResultEdgeSourceData> edgeRecords;
+    zarn::OwnerPtr<zarn::IBody> result =
+        boolean ? boolean(first, second, operation, faceRecords, edgeRecords, kBuilderBooleanTolerance)
+                : zarn::AlgorithmBodyTopologyOperate::BoolOperate(first, second, operation, faceRecords, edgeRecords,
+                                                                  kBuilderBooleanTolerance);
+    if (!result) {
+        ShowWarning(unit, __LINE__, kFunction, L"BoolOperate失败");
+        return result;
+    }
+    if (faceRecords.size() != static_cast<std::size_t>(result->GetFaceCount())) {
+        ShowWarning(unit, __LINE__, kFunction, L"BoolOperate面Track不匹配");
+        return zarn::OwnerPtr<zarn::IBody>();
+    }
+    if (edgeRecords.size() != static_cast<std::size_t>(result->GetEdgeCount())) {
+        ShowWarning(unit, __LINE__, kFunction, L"BoolOperate边Track不匹配");
+        return zarn::OwnerPtr<zarn::IBody>();
+    }
+
+    for (int i = 0; i < result->GetFaceCount(); ++i) {
+        const zarn::BoolResultFaceSourceData& record = faceRecords[i];
+        zarn::IFace* face = result->GetFace(i);
+        if (!face) {
+            ShowWarning(unit, __LINE__, kFunction, L"pFace为空");
+            continue;
+        }
+        const zarn::IBody* operand = OperandOf(record.operandIndex, first, second);
+        if (!operand) {
+            ShowWarning(unit, __LINE__, kFunction, L"pBody为空");
+            continue;
+        }
+        const zarn::IFace* source = operand->GetFace(record.sourceIndex);
+        if (!source) {
+            ShowWarning(unit, __LINE__, kFunction, L"pSourceFace为空");
+            continue;
+        }
+        face->SetTopologyId(InheritedId(*source, record.flag, record.count, infos));
+    }
+
+    for (int j = 0; j < result->GetEdgeCount(); ++j) {
+        const zarn::BoolResultEdgeSourceData& record = edgeRecords[j];
+        zarn::IEdge* edge = result->GetEdge(j);
+        if (!edge) {
+            ShowWarning(unit, __LINE__, kFunction, L"pEdge为空");
+            continue;
+        }
+        if (record.isNewEdge) {
+            edge->SetTopologyId(infos->AddTopoTrackingInfo(0, false, 0, false, 0));
+            continue;
+        }
+        const zarn::IBody* operand = OperandOf(record.operandIndex, first, second);
+        if (!operand) {
+            ShowWarning(unit, __LINE__, kFunction, L"pBody为空");
+            continue;
+        }
+        const zarn::IEdge* source = operand->GetEdge(record.sourceIndex);
+        if (!source) {
+            // The message names faces for edges too; callers and logs know it by this text.
+            ShowWarning(unit, __LINE__, kFunction, L"pSourceFace为空");
+            continue;
+        }
+        edge->SetTopologyId(InheritedId(*source, record.flag, record.count, infos));
+    }
+    return result;
+}
+
+}  // namespace tq

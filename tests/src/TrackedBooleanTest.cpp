@@ -1,0 +1,185 @@
+#include "src/TqTrackedBoolean.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/DevService/DebugMessageMgr.h"
+#include "platform/Geometry/IPolygon.h"
+#include "platform/Geometry/KyBodyBuilder.h"
+#include "src/Stair/TqStairNodeIdAsker.h"
+
+namespace {
+
+using tq::StairBodyTopoTrackingInfo;
+using zarn::BodyBooleanOperation;
+using zarn::IBody;
+using zarn::OwnerPtr;
+using zarn::Vector2d;
+using zarn::Vector3d;
+
+constexpr const char* kUnit = "TestUnit";
+
+class TrackedBoolean : public testing::Test {
+protected:
+    void SetUp() override { Messages()->ClearMessages(); }
+    static zarn::DebugMessageMgr* Messages() { return zarn::DebugMessageMgr::GetDebugMessageMgr(); }
+
+    // An axis-aligned box extruded from its plan rectangle, with ids from an
+    // asker of the given context.
+    OwnerPtr<IBody> Box(Vector2d min, Vector2d max, double z0, double z1, bool isLanding, int index) {
+        OwnerPtr<zarn::IPolygon> polygon = zarn::IPolygon::Create();
+        polygon->AddPolyCurve(zarn::IPolyCurve::Create(
+            {min, Vector2d(max.X(), min.Y()), max, Vector2d(min.X(), max.Y()), min}));
+        tq::StairGraphicsNodeIdAsker asker(&list, isLanding, isLanding ? index : 0, !isLanding,
+                                           isLanding ? 0 : index);
+        return zarn::KyBodyBuilder::CreateExtrudeBody(&asker, zarn::Coordinate3d(), polygon.get(), Vector3d::UnitZ,
+                                                      z0, z1, tq::MakeSequentialIndices(1, 4));
+    }
+
+    // Every face and edge id resolves to a record; answers the records of the faces.
+    std::vector<StairBodyTopoTrackingInfo> FaceRecords(const IBody& body) {
+        std::vector<StairBodyTopoTrackingInfo> records;
+        for (int i = 0; i < body.GetFaceCount(); ++i)
+            records.push_back(list.GetTopoTrackingInfo(body.GetFace(i)->GetTopologyId()));
+        for (int j = 0; j < body.GetEdgeCount(); ++j)
+            list.GetTopoTrackingInfo(body.GetEdge(j)->GetTopologyId());
+        EXPECT_EQ(Messages()->CountMessages(L"未找到相应的拓扑信息"), 0u) << "an id that names no record";
+        return records;
+    }
+
+    tq::StairBodyTopoTrackingInfos list;
+};
+
+// A long landing slab with a flight block pushed through it, clear of the
+// slab's faces: the union splits each of the block's four long faces into a
+// piece on either side of the slab.
+struct Crossing {
+    Vector2d slabMin{0, 0}, slabMax{300, 100};
+    Vector2d blockMin{100, -50}, blockMax{200, 150};
+};
+
+TEST_F(TrackedBoolean, UnionKeepsOriginsAndGivesSplitPiecesFreshIdsOfTheSameOrigin) {
+    const Crossing c;
+    OwnerPtr<IBody> slab = Box(c.slabMin, c.slabMax, 0, 100, true, 0);
+    OwnerPtr<IBody> block = Box(c.blockMin, c.blockMax, 20, 60, false, 1);
+    ASSERT_TRUE(slab && block);
+    const std::size_t recordsBefore = list.GetRecords().size();
+
+    OwnerPtr<IBody> result = tq::TrackedBoolOperate(kUnit, slab.get(), block.get(), BodyBooleanOperation::Unite, &list);
+    ASSERT_TRUE(result);
+    EXPECT_NEAR(result->GetVolume(), 300.0 * 100 * 100 + 100.0 * 100 * 40, 1e-3);
+
+    std::map<int, int> idUses;
+    int landingFaces = 0, flightFaces = 0;
+    for (const StairBodyTopoTrackingInfo& record : FaceRecords(*result)) {
+        ++idUses[record.topoId];
+        EXPECT_EQ(record.encodingFlag, 1) << "face records come from face tracking objects";
+        if (record.isLanding) {
+            EXPECT_EQ(record.landingIndex, 0);
+            ++landingFaces;
+        } else {
+            EXPECT_TRUE(record.isFlight);
+            EXPECT_EQ(record.flightIndex, 1);
+            ++flightFaces;
+        }
+    }
+    for (const auto& [id, uses] : idUses)
+        EXPECT_EQ(uses, 1) << "faces share id " << id;
+    // The slab keeps its 6 faces (two of them now with a hole); the block's
+    // four long faces each fall into two pieces, its two ends stay whole.
+    EXPECT_EQ(landingFaces, 6);
+    EXPECT_EQ(flightFaces, 10);
+
+    // New edges (where block and slab meet) got records with an empty origin.
+    bool sawNewEdge = false;
+    for (int j = 0; j < result->GetEdgeCount(); ++j) {
+        const StairBodyTopoTrackingInfo r = list.GetTopoTrackingInfo(result->GetEdge(j)->GetTopologyId());
+        if (static_cast<std::size_t>(r.topoId) >= recordsBefore && !r.isLanding && !r.isFlight) {
+            EXPECT_EQ(r.encodingFlag, 0);
+            sawNewEdge = true;
+        }
+    }
+    EXPECT_TRUE(sawNewEdge);
+}
+
+TEST_F(TrackedBoolean, CutFacesFromTheToolCarryTheToolsOrigin) {
+    const Crossing c;
+    OwnerPtr<IBody> slab = Box(c.slabMin, c.slabMax, 0, 100, true, 2);
+    OwnerPtr<IBody> block = Box(c.blockMin, c.blockMax, 20, 60, false, 4);
+    OwnerPtr<IBody> result =
+        tq::TrackedBoolOperate(kUnit, slab.get(), block.get(), BodyBooleanOperation::Subtract, &list);
+    ASSERT_TRUE(result);
+    EXPECT_NEAR(result->GetVolume(), 300.0 * 100 * 100 - 100.0 * 100 * 40, 1e-3);
+    int toolFaces = 0;
+    for (const StairBodyTopoTrackingInfo& record : FaceRecords(*result)) {
+        if (record.isFlight) {
+            EXPECT_EQ(record.flightIndex, 4);
+            ++toolFaces;
+        } else {
+            EXPECT_TRUE(record.isLanding);
+            EXPECT_EQ(record.landingIndex, 2);
+        }
+    }
+    EXPECT_EQ(toolFaces, 4) << "the tunnel's two walls, floor and ceiling come from the block";
+}
+
+TEST_F(TrackedBoolean, MismatchedRecordsGiveAnEmptyResultAndLeaveTheListAlone) {
+    const Crossing c;
+    OwnerPtr<IBody> slab = Box(c.slabMin, c.slabMax, 0, 100, true, 0);
+    OwnerPtr<IBody> block = Box(c.blockMin, c.blockMax, 20, 60, false, 1);
+    struct Case {
+        bool dropFace;
+        const wchar_t* warning;
+    };
+    for (const Case& k : {Case{true, L"BoolOperate面Track不匹配"}, Case{false, L"BoolOperate边Track不匹配"}}) {
+        const tq::SourceTrackingBoolean shortOfOne =
+            [&](const IBody* a, const IBody* b, BodyBooleanOperation op,
+                std::vector<zarn::BoolResultFaceSourceData>& faces, std::vector<zarn::BoolResultEdgeSourceData>& edges,
+                double tolerance) {
+                OwnerPtr<IBody> r = zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
+                if (k.dropFace)
+                    faces.pop_back();
+                else
+                    edges.push_back(zarn::BoolResultEdgeSourceData());
+                return r;
+            };
+        const std::size_t records = list.GetRecords().size();
+        EXPECT_FALSE(tq::TrackedBoolOperate(kUnit, slab.get(), block.get(), BodyBooleanOperation::Unite, &list,
+                                            shortOfOne));
+        EXPECT_EQ(Messages()->CountMessages(k.warning, "BoolOperate"), 1u);
+        EXPECT_EQ(list.GetRecords().size(), records);
+    }
+    EXPECT_EQ(Messages()->GetMessages().front().file, kUnit);
+}
+
+TEST_F(TrackedBoolean, FailedOrEmptyBooleansAndBadRecordsAreReported) {
+    OwnerPtr<IBody> slab = Box({0, 0}, {100, 100}, 0, 100, true, 0);
+    OwnerPtr<IBody> far = Box({500, 500}, {600, 600}, 0, 100, false, 0);
+    EXPECT_FALSE(tq::TrackedBoolOperate(kUnit, slab.get(), far.get(), BodyBooleanOperation::Intersect, &list));
+    EXPECT_FALSE(tq::TrackedBoolOperate(kUnit, slab.get(), nullptr, BodyBooleanOperation::Unite, &list));
+    EXPECT_EQ(Messages()->CountMessages(L"BoolOperate失败"), 2u);
+    EXPECT_FALSE(tq::TrackedBoolOperate(kUnit, slab.get(), far.get(), BodyBooleanOperation::Unite, nullptr));
+
+    // Records that name no operand or no source are skipped with a warning;
+    // the result still comes back.
+    const tq::SourceTrackingBoolean scrambled =
+        [](const IBody* a, const IBody* b, BodyBooleanOperation op, std::vector<zarn::BoolResultFaceSourceData>& faces,
+           std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+            OwnerPtr<IBody> r = zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
+            faces[0].operandIndex = 7;
+            faces[1].sourceIndex = 999;
+            edges[0].isNewEdge = false;
+            edges[0].operandIndex = -1;
+            edges[1].isNewEdge = false;
+            edges[1].operandIndex = 1;
+            edges[1].sourceIndex = 999;
+            return r;
+        };
+    Messages()->ClearMessages();
+    EXPECT_TRUE(tq::TrackedBoolOperate(kUnit, slab.get(), far.get(), BodyBooleanOperation::Unite, &list, scrambled));
+    EXPECT_EQ(Messages()->CountMessages(L"pBody为空"), 2u);
+    EXPECT_EQ(Messages()->CountMessages(L"pSourceFace为空"), 2u);
+}
+
+}  // namespace
