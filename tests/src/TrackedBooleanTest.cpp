@@ -66,7 +66,17 @@ TEST_F(TrackedBoolean, UnionKeepsOriginsAndGivesSplitPiecesFreshIdsOfTheSameOrig
     ASSERT_TRUE(slab && block);
     const std::size_t recordsBefore = list.GetRecords().size();
 
-    OwnerPtr<IBody> result = tq::TrackedBoolOperate(kUnit, slab.get(), block.get(), BodyBooleanOperation::Unite, &list);
+    // The platform's boolean, watched: its edge records tell which edges are new.
+    std::vector<zarn::BoolResultEdgeSourceData> edgeSources;
+    const tq::SourceTrackingBoolean watched =
+        [&](const IBody* a, const IBody* b, BodyBooleanOperation op, std::vector<zarn::BoolResultFaceSourceData>& faces,
+            std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+            OwnerPtr<IBody> r = zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
+            edgeSources = edges;
+            return r;
+        };
+    OwnerPtr<IBody> result =
+        tq::TrackedBoolOperate(kUnit, slab.get(), block.get(), BodyBooleanOperation::Unite, &list, watched);
     ASSERT_TRUE(result);
     EXPECT_NEAR(result->GetVolume(), 300.0 * 100 * 100 + 100.0 * 100 * 40, 1e-3);
 
@@ -91,16 +101,21 @@ TEST_F(TrackedBoolean, UnionKeepsOriginsAndGivesSplitPiecesFreshIdsOfTheSameOrig
     EXPECT_EQ(landingFaces, 6);
     EXPECT_EQ(flightFaces, 10);
 
-    // New edges (where block and slab meet) got records with an empty origin.
-    bool sawNewEdge = false;
+    // New edges (where block and slab meet) got fresh records with an empty origin.
+    ASSERT_EQ(edgeSources.size(), static_cast<std::size_t>(result->GetEdgeCount()));
+    int newEdges = 0;
     for (int j = 0; j < result->GetEdgeCount(); ++j) {
         const StairBodyTopoTrackingInfo r = list.GetTopoTrackingInfo(result->GetEdge(j)->GetTopologyId());
-        if (static_cast<std::size_t>(r.topoId) >= recordsBefore && !r.isLanding && !r.isFlight) {
-            EXPECT_EQ(r.encodingFlag, 0);
-            sawNewEdge = true;
+        if (edgeSources[j].isNewEdge) {
+            ++newEdges;
+            EXPECT_GE(static_cast<std::size_t>(r.topoId), recordsBefore);
+            EXPECT_TRUE(r.HasSameKey(StairBodyTopoTrackingInfo{})) << "edge " << j;
+        } else {
+            EXPECT_NE(r.isLanding, r.isFlight) << "edge " << j << " lost its origin";
         }
     }
-    EXPECT_TRUE(sawNewEdge);
+    // Each of the block's four long faces pierces the slab's two long faces.
+    EXPECT_EQ(newEdges, 8);
 }
 
 TEST_F(TrackedBoolean, CutFacesFromTheToolCarryTheToolsOrigin) {
