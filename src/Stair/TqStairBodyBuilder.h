@@ -10,8 +10,11 @@
 //         shape = builder.BuildStairGrep();
 //
 // Failures are developer warnings with a neutral result; nothing throws.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Foundation/OwnerPtr.h"
@@ -21,6 +24,9 @@
 namespace zarn {
 class IBody;
 class IGraphicsElementShape;
+enum class BodyBooleanOperation : std::int32_t;
+struct BoolResultFaceSourceData;
+struct BoolResultEdgeSourceData;
 }  // namespace zarn
 
 namespace tq {
@@ -71,6 +77,17 @@ public:
     // Riser entries of a flight (empty entries count); 0 for a bad index.
     int GetStepCount(int flightIndex) const;
 
+    // The build's topology-tracking list: every face and edge id of the built
+    // bodies names one of its records.
+    const StairBodyTopoTrackingInfos* GetTopoTrackingInfos() const { return m_opStairTopoTrackingInfo.get(); }
+
+    // The kernel boolean behind every union and cut (with its source
+    // records); the platform's when empty. Lets tests make a step fail.
+    using BooleanOperation = std::function<zarn::OwnerPtr<zarn::IBody>(
+        const zarn::IBody*, const zarn::IBody*, zarn::BodyBooleanOperation,
+        std::vector<zarn::BoolResultFaceSourceData>&, std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
+    void SetBooleanOperation(BooleanOperation boolean) { m_boolean = std::move(boolean); }
+
 private:
     bool BuildRightFlightsSidePoints(int flightIndex, FlightsSideShape& shape);
     bool ModifyLandingBody(const FlightsLandingRelation& relation, zarn::OwnerPtr<zarn::IBody>& opLandingBody);
@@ -86,6 +103,7 @@ private:
     zarn::OwnerPtr<StairCustomData> m_opStairContour;
     // One list for the whole build, so ids grow across all bodies.
     zarn::OwnerPtr<StairBodyTopoTrackingInfos> m_opStairTopoTrackingInfo;
+    BooleanOperation m_boolean;
 };
 
 }  // namespace tq
