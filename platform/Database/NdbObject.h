@@ -5,6 +5,7 @@
 // and lists the persisted fields. Copying (NdbObjectCopyUtils) and archiving
 // (NdbArchive) are driven entirely by those schemas.
 #include "platform/Database/ClassId.h"
+#include "platform/Database/IObject.h"
 #include "platform/Foundation/OwnerPtr.h"
 
 namespace zarn {
