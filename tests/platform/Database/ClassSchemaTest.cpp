@@ -62,14 +62,16 @@ void RegisterTestClasses() {
     codec.write = [](const void* object, std::vector<char>& bytes) {
         const auto& values = static_cast<const Shape*>(object)->m_values;
         bytes.resize(values.size() * sizeof(double));
-        std::memcpy(bytes.data(), values.data(), bytes.size());
+        if (!bytes.empty())
+            std::memcpy(bytes.data(), values.data(), bytes.size());
         return true;
     };
     codec.read = [](const std::vector<char>& bytes) -> void* {
         if (bytes.size() % sizeof(double))
             return nullptr;
         std::vector<double> values(bytes.size() / sizeof(double));
-        std::memcpy(values.data(), bytes.data(), bytes.size());
+        if (!bytes.empty())
+            std::memcpy(values.data(), bytes.data(), bytes.size());
         return new Shape(values);
     };
     zarn::RegisterNdbForeignCodec(typeid(Shape), codec);

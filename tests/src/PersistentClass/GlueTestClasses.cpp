@@ -23,12 +23,14 @@ struct RegisterOutlineCodec {
         codec.write = [](const void* object, std::vector<char>& bytes) {
             const auto& values = static_cast<const gluetest::Outline*>(object)->m_values;
             bytes.resize(values.size() * sizeof(double));
+            if (!bytes.empty())
             std::memcpy(bytes.data(), values.data(), bytes.size());
             return true;
         };
         codec.read = [](const std::vector<char>& bytes) -> void* {
             std::vector<double> values(bytes.size() / sizeof(double));
-            std::memcpy(values.data(), bytes.data(), values.size() * sizeof(double));
+            if (!values.empty())
+                std::memcpy(values.data(), bytes.data(), values.size() * sizeof(double));
             return new gluetest::Outline(values);
         };
         zarn::RegisterNdbForeignCodec(typeid(gluetest::Outline), codec);
