@@ -1,0 +1,81 @@
+#include "platform/Model/Element.h"
+
+#include "platform/DevService/UniqueString.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "platform/Model/IDocument.h"
+
+namespace zarn {
+
+ZARN_NDB_CLASS_IMPL(zarn::NdbElement, NdbObjectSchematic, L"zarn::NdbObjectSchematic", NdbElement,
+                    L"C7B1E2A0 - 4F3D - 4E21 - 8A6B - 1D0E5F9A2C01", nullptr)
+ZARN_NDB_CLASS_IMPL(zarn::Element, ElementDefaultImpl<IElement>, L"zarn::NdbElement", Element,
+                    L"C7B1E2A0 - 4F3D - 4E21 - 8A6B - 1D0E5F9A2C02", &detail::MakePlatformObject<Element>)
+
+const char* IElement::ClassType() {
+    static const char* const type = UniqueString::Find("zarn::IElement", true)->GetChars();
+    return type;
+}
+
+namespace detail {
+void* QueryElement(const NdbElement* object, const IElement* element, const char* classType) {
+    if (!classType)
+        return nullptr;
+    if (classType == IElement::ClassType())
+        return const_cast<IElement*>(element);
+    return object->NdbElement::QueryObject(classType);
+}
+}  // namespace detail
+
+ElementImpl::ElementImpl() = default;
+ElementImpl::~ElementImpl() = default;
+
+
+bool ElementImpl::SetElementCopyStrategyComponent(IElement* element,
+                                                  OwnerPtr<IElementCopyStrategyComponent> component) {
+    ElementImpl* impl = element ? element->GetElementImpl() : nullptr;
+    if (!impl || !component)
+        return false;
+    component->SetOwnerElement(element);
+    impl->m_copyStrategy = std::move(component);
+    return true;
+}
+
+bool ElementImpl::SetElementTransformationComponent(IElement* element,
+                                                    OwnerPtr<IElementTransformationComponent> component) {
+    ElementImpl* impl = element ? element->GetElementImpl() : nullptr;
+    if (!impl || !component)
+        return false;
+    component->SetOwnerElement(element);
+    impl->m_transformation = std::move(component);
+    return true;
+}
+
+bool ElementImpl::SetElementRegenerationComponent(IElement* element,
+                                                  OwnerPtr<IElementRegenerationComponent> component) {
+    ElementImpl* impl = element ? element->GetElementImpl() : nullptr;
+    if (!impl || !component)
+        return false;
+    component->SetOwnerElement(element);
+    impl->m_regeneration = std::move(component);
+    return true;
+}
+
+OwnerPtr<IElementParametersCustomizer> ElementParameters::SetCustomizer(
+    OwnerPtr<IElementParametersCustomizer> customizer) {
+    OwnerPtr<IElementParametersCustomizer> previous = std::move(m_customizer);
+    m_customizer = std::move(customizer);
+    return previous;
+}
+
+RegenDataId ElementParameters::GetParametersRdId() const {
+    return RegenDataId(m_owner->GetElementId(), RegenDataId::Parameters);
+}
+
+RegenDataId ElementModelShape::GetShapeRdId() const {
+    return RegenDataId(m_owner->GetElementId(), RegenDataId::GraphicsShape);
+}
+
+ElementCore::ElementCore(const IElement* owner) : parameters(owner), modelShape(owner) {}
+ElementCore::~ElementCore() = default;
+
+}  // namespace zarn

@@ -1,0 +1,145 @@
+// Reading family files. The path is opened exactly as given: no search path,
+// no added extension. The file is read whole, up to a size bound, and parsed
+// before anything is added to the document, so a bad file changes nothing.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "platform/DevService/StringUtil.h"
+#include "platform/Model/Family.h"
+#include "platform/Model/IDocument.h"
+
+namespace zarn {
+
+namespace {
+
+constexpr std::uintmax_t kMaxFamilyFileSize = 4u * 1024u * 1024u;
+
+struct TypeDescription {
+    std::wstring name;
+    Box3d box;
+};
+
+bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
+    if (!value.is_array() || value.size() != 3)
+        return false;
+    double c[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!value[static_cast<std::size_t>(i)].is_number())
+            return false;
+        c[i] = value[static_cast<std::size_t>(i)].get<double>();
+        if (!std::isfinite(c[i]))
+            return false;
+    }
+    point = Vector3d(c[0], c[1], c[2]);
+    return true;
+}
+
+bool ParseFamily(const std::string& text, std::vector<TypeDescription>& types, std::wstring& error) {
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = L"the family file is not a JSON object";
+        return false;
+    }
+    auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != "zarn-family") {
+        error = L"the family file has no \"zarn-family\" format mark";
+        return false;
+    }
+    auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() || version->get<long long>() != 1) {
+        error = L"the family file has an unsupported version";
+        return false;
+    }
+    auto list = root.find("types");
+    if (list == root.end() || !list->is_array()) {
+        error = L"the family file has no type list";
+        return false;
+    }
+    for (const nlohmann::json& entry : *list) {
+        auto name = entry.is_object() ? entry.find("name") : entry.end();
+        auto box = entry.is_object() ? entry.find("box") : entry.end();
+        if (!entry.is_object() || name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
+            error = L"a family type has no name";
+            return false;
+        }
+        Vector3d lo, hi;
+        if (box == entry.end() || !box->is_object() || !box->contains("min") || !box->contains("max") ||
+            !ReadPoint((*box)["min"], lo) || !ReadPoint((*box)["max"], hi) || lo.X() > hi.X() || lo.Y() > hi.Y() ||
+            lo.Z() > hi.Z()) {
+            error = L"a family type has no valid box";
+            return false;
+        }
+        types.push_back(TypeDescription{StringUtil::FromUtf8(name->get<std::string>()), Box3d(lo, hi)});
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text, std::wstring& error) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) {
+        error = L"cannot open the family file " + path.wstring();
+        return false;
+    }
+    std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code || size > kMaxFamilyFileSize) {
+        error = L"the family file is too large: " + path.wstring();
+        return false;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        error = L"cannot open the family file " + path.wstring();
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (stream.bad()) {
+        error = L"cannot read the family file " + path.wstring();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
+                                 const IFamilyLoadOptions* /*options*/) {
+    error.clear();
+    if (!document) {
+        error = L"no document";
+        return nullptr;
+    }
+    if (path.empty()) {
+        error = L"no family file path";
+        return nullptr;
+    }
+    std::filesystem::path file(path);
+    std::wstring name = file.stem().wstring();
+    if (IFamily* loaded = IFamily::GetFamilyByName(document, name))
+        return loaded;
+    std::string text;
+    std::vector<TypeDescription> types;
+    if (!ReadWholeFile(file, text, error) || !ParseFamily(text, types, error))
+        return nullptr;
+
+    Family* family = DocUtil::CreateElement<Family>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
+    if (!family) {
+        error = L"the family could not be created";
+        return nullptr;
+    }
+    family->SetName(name);
+    family->GetBasicInformation()->SetName(name);
+    for (const TypeDescription& description : types) {
+        FamilyType* type =
+            DocUtil::CreateElement<FamilyType>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
+        if (!type)
+            continue;
+        type->Set(family->GetElementId(), description.box);
+        type->GetBasicInformation()->SetName(description.name);
+        family->AddType(type->GetElementId());
+    }
+    return family;
+}
+
+}  // namespace zarn

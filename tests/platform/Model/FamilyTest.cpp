@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Foundation/Constants.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "platform/Model/Family.h"
+#include "platform/Model/IDocument.h"
+
+namespace zarn {
+namespace {
+
+class FamilyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("zarn-family-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::wstring Write(const std::string& name, const std::string& content) {
+        std::filesystem::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.wstring();
+    }
+
+    std::filesystem::path m_dir;
+    OwnerPtr<IDocument> m_document = IDocument::Create(false);
+};
+
+const char* kTitleBlock = R"({"format": "zarn-family", "version": 1, "types": [
+    {"name": "A3", "box": {"min": [-180, 0, 0], "max": [0, 60, 0]}},
+    {"name": "A4", "box": {"min": [-100, 0, 0], "max": [0, 20, 5]}}]})";
+
+TEST_F(FamilyTest, LoadsAFamilyUnderItsFileName) {
+    std::wstring error = L"unset";
+    IFamily* family = FamilyUtils::LoadFamily(m_document.get(), Write("TitleBlock.zfam", kTitleBlock), error, nullptr);
+    ASSERT_NE(family, nullptr) << std::string(error.begin(), error.end());
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(family->GetName(), L"TitleBlock");
+    EXPECT_EQ(IFamily::GetFamilyByName(m_document.get(), L"TitleBlock"), family);
+    auto types = family->GetInstanceTypes();
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0]->GetBasicInformation()->GetName(), L"A3");
+    EXPECT_EQ(types[1]->GetBasicInformation()->GetName(), L"A4");
+    // A family already in the document is answered without reading the file.
+    EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), (m_dir / "missing" / "TitleBlock.zfam").wstring(), error,
+                                      nullptr),
+              family);
+}
+
+TEST_F(FamilyTest, MissingOrMalformedFilesGiveNullAndAReason) {
+    struct Case {
+        const char* name;
+        const char* content;  // null: no file is written
+    };
+    const Case cases[] = {
+        {"Missing.zfam", nullptr},
+        {"Empty.zfam", ""},
+        {"NotJson.zfam", "{\"format\": \"zarn-family\", "},
+        {"Array.zfam", "[1, 2]"},
+        {"NoFormat.zfam", R"({"version": 1, "types": []})"},
+        {"WrongVersion.zfam", R"({"format": "zarn-family", "version": 2, "types": []})"},
+        {"NoTypes.zfam", R"({"format": "zarn-family", "version": 1})"},
+        {"NamelessType.zfam", R"({"format": "zarn-family", "version": 1, "types": [{"box": {}}]})"},
+        {"ShortPoint.zfam",
+         R"({"format": "zarn-family", "version": 1, "types": [{"name": "T", "box": {"min": [0, 0], "max": [1, 1, 1]}}]})"},
+        {"InvertedBox.zfam",
+         R"({"format": "zarn-family", "version": 1, "types": [{"name": "T", "box": {"min": [2, 0, 0], "max": [1, 1, 1]}}]})"},
+        {"TextNumber.zfam",
+         R"({"format": "zarn-family", "version": 1, "types": [{"name": "T", "box": {"min": ["0", 0, 0], "max": [1, 1, 1]}}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::wstring path = c.content ? Write(c.name, c.content) : (m_dir / c.name).wstring();
+        std::wstring error;
+        EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), path, error, nullptr), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+    std::wstring error;
+    EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), m_dir.wstring(), error, nullptr), nullptr) << "a directory";
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), L"", error, nullptr), nullptr);
+    EXPECT_EQ(FamilyUtils::LoadFamily(nullptr, Write("Fine.zfam", kTitleBlock), error, nullptr), nullptr);
+    EXPECT_TRUE(m_document->GetElements().empty()) << "a refused file changes nothing";
+}
+
+TEST_F(FamilyTest, OpensExactlyThePathGiven) {
+    Write("Block.zfam", kTitleBlock);
+    std::wstring error;
+    EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), (m_dir / "Block").wstring(), error, nullptr), nullptr)
+        << "no extension is added";
+}
+
+class InstanceTest : public FamilyTest {
+protected:
+    IInstance* Place(const std::wstring& typeName) {
+        std::wstring error;
+        IFamily* family = FamilyUtils::LoadFamily(m_document.get(), Write("Block.zfam", kTitleBlock), error, nullptr);
+        if (!family)
+            return nullptr;
+        OwnerPtr<IOnePointInstanceInput> input =
+            IOnePointInstanceInput::Create(m_document.get(), ElementId::InvalidID, family->GetElementId(), typeName);
+        return IInstance::CreateByOnePoint(input, true);
+    }
+    static Box3d BoxOf(IInstance* instance) { return instance->GetElementModelShape()->GetShape()->GetBoundingBox(); }
+};
+
+void ExpectPoint(const Vector3d& actual, double x, double y, double z) {
+    EXPECT_NEAR(actual.X(), x, 1e-9);
+    EXPECT_NEAR(actual.Y(), y, 1e-9);
+    EXPECT_NEAR(actual.Z(), z, 1e-9);
+}
+
+TEST_F(InstanceTest, PlacedInstanceCarriesItsTypeBox) {
+    IInstance* instance = Place(L"A3");
+    ASSERT_NE(instance, nullptr);
+    ASSERT_NE(instance->GetElementModelShape()->GetShape(), nullptr);
+    ExpectPoint(BoxOf(instance).GetMinPoint(), -180, 0, 0);
+    ExpectPoint(BoxOf(instance).GetMaxPoint(), 0, 60, 0);
+    EXPECT_EQ(Place(L"NoSuchType"), nullptr);
+    EXPECT_EQ(IInstance::CreateByOnePoint(nullptr, true), nullptr);
+}
+
+TEST_F(InstanceTest, TransformationComponentMovesAndTurnsTheInstance) {
+    IInstance* instance = Place(L"A4");
+    ASSERT_NE(instance, nullptr);
+    IElementTransformationComponent* transformation = instance->GetElementTransformationComponent();
+    ASSERT_NE(transformation, nullptr);
+    // A right-hand quarter turn about +z through (0, 0, 0) takes the box
+    // x -100..0, y 0..20 to x -20..0, y -100..0.
+    EXPECT_TRUE(transformation->Rotate(Vector3d::Zero, Vector3d::UnitZ, MATH_PI_2));
+    ExpectPoint(BoxOf(instance).GetMinPoint(), -20, -100, 0);
+    ExpectPoint(BoxOf(instance).GetMaxPoint(), 0, 0, 5);
+    Matrix4d move;
+    move.MakeTranslate(Vector3d(25, -10, 0));
+    EXPECT_TRUE(transformation->Transform(move));
+    ExpectPoint(BoxOf(instance).GetMinPoint(), 5, -110, 0);
+    EXPECT_TRUE(transformation->Translate(Vector3d(0, 0, 1)));
+    ExpectPoint(BoxOf(instance).GetMaxPoint(), 25, -10, 6);
+}
+
+}  // namespace
+}  // namespace zarn
