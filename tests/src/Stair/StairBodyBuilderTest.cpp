@@ -359,6 +359,36 @@ TEST_F(StairBodyBuilderTest, MakeUpRelationAddsTheTriangleUnderAThickLanding) {
     EXPECT_TRUE(AllIdsTracked(*opLanding, *builder.GetTopoTrackingInfos()));
 }
 
+TEST_F(StairBodyBuilderTest, DegeneratePieceLeavesTheLandingAsItWas) {
+    // The soffit reaches below the foot by more than the slab: the cut-down
+    // triangle has no area and no solid, and nothing is handed to the boolean.
+    OwnerPtr<tq::StairCustomData> opContour = LandingUnderOneRiserFlight();
+    opContour->GetFlightsProfilesFW()[0]->SetFirstRiserExtendHeight(-1000);
+    tq::StairBodyBuilder builder;
+    Fill(builder, std::move(opContour), OneRiserNumbers());
+    OwnerPtr<zarn::IBody> opLanding = LandingAfterRelations(builder);
+    ASSERT_TRUE(opLanding);
+    EXPECT_NEAR(opLanding->GetVolume(), 1100.0 * 900 * 200, 1e-3);
+    EXPECT_TRUE(WarnedInOrder({L"CreateExtrudeBody失败", L"平台修正形体生成失败", L"Modify Landing Body Failed"}));
+    EXPECT_EQ(Messages()->CountMessages(L"BoolOperate失败"), 0u);
+}
+
+TEST_F(StairBodyBuilderTest, FlightWhoseSoffitStartsLevelWithATreadIsStillBuilt) {
+    // The first-riser extension is cut to two risers below the top: the step
+    // points at the soffit's start height drop out of the profile together
+    // with their face ids.
+    OwnerPtr<tq::StairCustomData> opContour = stairtest::SingleFlightContour();
+    opContour->GetFlightsProfilesFW()[0]->SetFirstRiserExtendHeight(1000);
+    tq::StairBodyBuilder builder;
+    Fill(builder, std::move(opContour));
+    OwnerPtr<zarn::IBody> opFlight;
+    ASSERT_TRUE(builder.BuildFlightBodyByIndex(0, opFlight));
+    EXPECT_TRUE(opFlight->IsValid());
+    EXPECT_GT(opFlight->GetVolume(), 0);
+    EXPECT_NEAR(opFlight->GetBox().GetMinPoint().Z(), 150, 1e-6);
+    EXPECT_EQ(Messages()->GetMessageCount(), 0u) << testing::PrintToString(Dump(Messages()->GetMessages()));
+}
+
 // ---------------------------------------------------------------------------
 // Broken contours
 
@@ -534,7 +564,7 @@ void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
 
 class DegenerateNumbers : public testing::TestWithParam<DegenerateCase> {};
 
-TEST_P(DegenerateNumbers, NeverCrashAndNeverGiveAnInvalidSolid) {
+TEST_P(DegenerateNumbers, NeverCrashAndGiveFiniteBodies) {
     Messages()->ClearMessages();
     Numbers n;
     GetParam().change(n);
