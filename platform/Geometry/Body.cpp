@@ -198,15 +198,17 @@ namespace {
 GeometryEncoder EncodeBody(const OccBody& body) {
     GeometryEncoder e(GeometryType::Body);
     std::ostringstream text;
+    TopTools_IndexedMapOfShape faceMap, edgeMap;
     try {
         BRepTools::Write(body.Shape(), text, false, false, TopTools_FormatVersion_VERSION_1);
-    } catch (...) {
+        TopExp::MapShapes(body.Shape(), TopAbs_FACE, faceMap);
+        TopExp::MapShapes(body.Shape(), TopAbs_EDGE, edgeMap);
+    } catch (...) {  // an unwritable shape encodes as an empty one
         text.str("");
+        faceMap.Clear();
+        edgeMap.Clear();
     }
     e.AddBlob(text.str());
-    TopTools_IndexedMapOfShape faceMap, edgeMap;
-    TopExp::MapShapes(body.Shape(), TopAbs_FACE, faceMap);
-    TopExp::MapShapes(body.Shape(), TopAbs_EDGE, edgeMap);
     e.AddInt(body.GetFaceCount());
     for (const auto& f : body.Faces()) {
         e.AddInt(faceMap.FindIndex(f.Shape()));

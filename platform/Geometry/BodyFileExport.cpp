@@ -5,6 +5,9 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_SequenceOfPrinters.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TopoDS_Compound.hxx>
@@ -29,6 +32,22 @@ bool CollectShapes(const std::vector<const IBody*>& bodies, std::vector<TopoDS_S
     return true;
 }
 
+// The STEP writer reports its statistics on standard output, which belongs to
+// the host program: keep the kernel's messenger quiet while writing.
+class QuietKernel {
+public:
+    QuietKernel() : m_messenger(Message::DefaultMessenger()), m_printers(m_messenger->Printers()) {
+        m_messenger->ChangePrinters().Clear();
+    }
+    ~QuietKernel() { m_messenger->ChangePrinters() = m_printers; }
+    QuietKernel(const QuietKernel&) = delete;
+    QuietKernel& operator=(const QuietKernel&) = delete;
+
+private:
+    Handle(Message_Messenger) m_messenger;
+    Message_SequenceOfPrinters m_printers;
+};
+
 }  // namespace
 
 bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const std::string& path) {
@@ -36,6 +55,7 @@ bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const st
     if (path.empty() || !CollectShapes(bodies, shapes))
         return false;
     try {
+        QuietKernel quiet;
         STEPControl_Writer writer;
         for (const auto& shape : shapes)
             if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)

@@ -1,11 +1,11 @@
 #include "platform/Geometry/Detail/ProfileToKernel.h"
 
-#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
@@ -137,12 +137,11 @@ bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, cons
             wire.Reverse();
         wires.push_back(wire);
     }
-    BRepBuilderAPI_MakeFace makeFace(plane, wires.front(), true);
-    for (size_t i = 1; i < wires.size() && makeFace.IsDone(); ++i)
-        makeFace.Add(wires[i]);
-    if (!makeFace.IsDone())
-        return false;
-    TopoDS_Face face = makeFace.Face();
+    // The loops were checked and oriented above: the face needs no classification.
+    TopoDS_Face face;
+    builder.MakeFace(face, new Geom_Plane(plane), 1e-7);
+    for (const auto& wire : wires)
+        builder.Add(face, wire);
     profile.face = face;
     return true;
 }
