@@ -178,6 +178,31 @@ TEST_F(StairBodyBuilderTest, SingleFlightGivesTheExpectedSolid) {
     EXPECT_EQ(Messages()->GetMessageCount(), 0u) << testing::PrintToString(Dump(Messages()->GetMessages()));
 }
 
+double FlightVolume(OwnerPtr<tq::StairCustomData> opContour) {
+    tq::StairBodyBuilder builder;
+    Fill(builder, std::move(opContour));
+    OwnerPtr<zarn::IBody> opFlight;
+    EXPECT_TRUE(builder.BuildFlightBodyByIndex(0, opFlight));
+    return opFlight ? opFlight->GetVolume() : 0.0;
+}
+
+TEST_F(StairBodyBuilderTest, RisersDrawnTowardsTheRightBoundaryGiveTheSameFlight) {
+    // Each riser line ends on the right boundary instead of starting there.
+    auto opContour = stairtest::SingleFlightContour();
+    for (auto& opRiser : opContour->GetFlightsProfilesFW()[0]->GetRiserCurvesFW()) {
+        const zarn::ICurve2d* pCurve = opRiser->GetCurve();
+        opRiser->SetCurve(stairtest::Line(pCurve->GetEndPoint(), pCurve->GetStartPoint()));
+    }
+    EXPECT_NEAR(FlightVolume(std::move(opContour)), 2.28746118e8, 2.28746118e8 * 1e-6);
+}
+
+TEST_F(StairBodyBuilderTest, TurnedAndMovedFlightKeepsItsVolume) {
+    auto opContour = zarn::MakeOwner<tq::StairCustomData>();
+    const zarn::Vector2d direction = zarn::Vector2d(3, 4) * 0.2;
+    opContour->AddFlightsProfile(stairtest::StraightFlight({-500, 250}, direction, 900, 1000, {0, 300, 600}, 1));
+    EXPECT_NEAR(FlightVolume(std::move(opContour)), 2.28746118e8, 2.28746118e8 * 1e-6);
+}
+
 TEST_F(StairBodyBuilderTest, BuildingTwiceGivesTheSameIdsOnTheSameFaces) {
     for (const auto& makeContour : std::vector<std::function<OwnerPtr<tq::StairCustomData>()>>{
              stairtest::SingleFlightContour, [] { return stairtest::TwoFlightContour(4); }}) {
