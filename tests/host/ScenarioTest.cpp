@@ -1,0 +1,253 @@
+#include "host/Scenario.h"
+
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A stair that uses every part of the format once: a flight with a line and
+// an arc boundary, a null riser, a polyline landing with a hole given as a
+// curve list, a beam and a relation.
+Json ValidStair() {
+    return Json::parse(R"({
+      "kind": "stair",
+      "name": "two-part_stair.v1",
+      "parameters": {"landingThickness": 200, "flightsThickness": 150, "riserHeight": 150,
+                     "maxStepNumber": 6, "pedalExtend": 20},
+      "contour": {
+        "flights": [
+          {"left": {"line": [[0, 1000], [900, 1000]]},
+           "right": {"line": [[0, 0], [900, 0]]},
+           "risers": [{"curve": {"line": [[0, 0], [0, 1000]]}, "number": 1},
+                      null,
+                      {"curve": {"line": [[600, 1000], [600, 0]]}, "number": 3}],
+           "endWithRiser": true,
+           "firstRiserExtendHeight": -50},
+          null,
+          {"left": null,
+           "right": {"arc": {"center": [0, 0], "radius": 1000, "startAngle": 0, "endAngle": 1.5,
+                             "anticlockwise": true}},
+           "risers": [{"curve": null, "number": 4}]}
+        ],
+        "landings": [
+          {"loops": [{"points": [[900, 0], [1900, 0], [1900, 2000], [900, 2000]]},
+                     [{"line": [[1200, 500], [1500, 500]]}, {"line": [[1500, 500], [1500, 800]]},
+                      {"line": [[1500, 800], [1200, 800]]}, {"line": [[1200, 800], [1200, 500]]}]],
+           "alignStepNumber": 3},
+          null
+        ],
+        "beams": [{"loops": [{"points": [[1700, 0], [1900, 0], [1900, 2000], [1700, 2000], [1700, 0]]}],
+                   "bottom": 50, "top": 350}],
+        "relations": [{"flight": 0, "landing": 0, "type": 1}, null, {"flight": 2, "landing": 1, "type": 7}]
+      }
+    })");
+}
+
+TEST(ScenarioTest, ReadsEveryPartOfAValidStair) {
+    host::Scenario scenario;
+    host::ScenarioError error;
+    ASSERT_TRUE(host::ParseScenario(ValidStair().dump(), scenario, error)) << error.ToString();
+
+    EXPECT_EQ(scenario.kind, "stair");
+    EXPECT_EQ(scenario.name, "two-part_stair.v1");
+    EXPECT_EQ(scenario.parameters.landingThickness, 200.0);
+    EXPECT_EQ(scenario.parameters.maxStepNumber, 6);
+    EXPECT_EQ(scenario.parameters.pedalExtend, 20.0);
+    ASSERT_TRUE(scenario.contour);
+    const host::ContourSpec& contour = *scenario.contour;
+
+    ASSERT_EQ(contour.flights.size(), 3u);
+    const host::FlightSpec& first = *contour.flights[0];
+    ASSERT_EQ(first.risers.size(), 3u);
+    EXPECT_FALSE(first.risers[1].has_value());
+    EXPECT_EQ(first.risers[2]->number, 3);
+    EXPECT_TRUE(first.endWithRiser);
+    EXPECT_EQ(first.firstRiserExtendHeight, -50.0);
+    EXPECT_FALSE(contour.flights[1].has_value());
+    const host::FlightSpec& arcFlight = *contour.flights[2];
+    EXPECT_FALSE(arcFlight.left.has_value());
+    EXPECT_FALSE(arcFlight.endWithRiser);
+    EXPECT_EQ(arcFlight.firstRiserExtendHeight, 0.0);
+    EXPECT_FALSE(arcFlight.risers[0]->curve.has_value());
+    EXPECT_NEAR(arcFlight.right->EndPoint().x, 1000 * std::cos(1.5), 1e-9);
+    EXPECT_NEAR(arcFlight.right->EndPoint().y, 1000 * std::sin(1.5), 1e-9);
+
+    ASSERT_EQ(contour.landings.size(), 2u);
+    EXPECT_EQ(contour.landings[0]->alignStepNumber, 3);
+    ASSERT_EQ(contour.landings[0]->loops.size(), 2u);
+    // The polyline is closed by the reader: 4 points give 4 edges.
+    const host::LoopSpec& outline = contour.landings[0]->loops[0];
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_EQ(outline[3].start.x, 900.0);
+    EXPECT_EQ(outline[3].start.y, 2000.0);
+    EXPECT_EQ(outline[3].end.x, 900.0);
+    EXPECT_EQ(outline[3].end.y, 0.0);
+    EXPECT_FALSE(contour.landings[1].has_value());
+
+    // A polyline that repeats its first point is not closed a second time.
+    ASSERT_EQ(contour.beams.size(), 1u);
+    EXPECT_EQ(contour.beams[0]->loops[0].size(), 4u);
+    EXPECT_EQ(contour.beams[0]->top, 350.0);
+
+    ASSERT_EQ(contour.relations.size(), 3u);
+    EXPECT_EQ(contour.relations[0]->type, 1);
+    EXPECT_FALSE(contour.relations[1].has_value());
+    EXPECT_EQ(contour.relations[2]->flight, 2);
+    EXPECT_EQ(contour.relations[2]->type, 7);
+}
+
+TEST(ScenarioTest, LeftOutParametersAndContourStayLeftOut) {
+    host::Scenario scenario;
+    host::ScenarioError error;
+    ASSERT_TRUE(host::ParseScenario(R"({"kind": "stair", "name": "bare", "parameters": {"riserHeight": 150}})",
+                                    scenario, error))
+        << error.ToString();
+    EXPECT_FALSE(scenario.parameters.landingThickness.has_value());
+    EXPECT_FALSE(scenario.parameters.maxStepNumber.has_value());
+    EXPECT_EQ(scenario.parameters.riserHeight, 150.0);
+    EXPECT_FALSE(scenario.contour.has_value());
+
+    ASSERT_TRUE(host::ParseScenario(R"({"kind": "stair", "name": "empty", "contour": {}})", scenario, error));
+    ASSERT_TRUE(scenario.contour.has_value());
+    EXPECT_TRUE(scenario.contour->flights.empty());
+    EXPECT_TRUE(scenario.contour->relations.empty());
+}
+
+struct BrokenCase {
+    const char* pointer;  // JSON pointer into ValidStair()
+    const char* value;    // JSON text to put there; null removes the field
+    const char* field;
+    const char* message;  // expected part of the message
+};
+
+class BrokenScenarioTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenScenarioTest, NamesTheOffendingField) {
+    const BrokenCase& broken = GetParam();
+    Json document = ValidStair();
+    const Json::json_pointer pointer(broken.pointer);
+    if (broken.value)
+        document[pointer] = Json::parse(broken.value);
+    else
+        document[pointer.parent_pointer()].erase(pointer.back());
+
+    host::Scenario scenario;
+    host::ScenarioError error;
+    ASSERT_FALSE(host::ParseScenario(document.dump(), scenario, error));
+    EXPECT_EQ(error.field, broken.field) << error.ToString();
+    EXPECT_NE(error.message.find(broken.message), std::string::npos) << error.ToString();
+}
+
+const BrokenCase kBrokenCases[] = {
+    // The whole file and its top level.
+    {"/kind", "\"ramp\"", "kind", "expected \"stair\""},
+    {"/kind", nullptr, "kind", "missing"},
+    {"/name", nullptr, "name", "missing"},
+    {"/name", "42", "name", "expected a string"},
+    {"/name", "\"\"", "name", "1 to 100 characters"},
+    {"/name", "\"../escape\"", "name", "only letters"},
+    {"/name", "\"sub/dir\"", "name", "only letters"},
+    {"/name", "\".hidden\"", "name", "may not start with '.'"},
+    {"/colour", "\"red\"", "colour", "unknown field"},
+    // Parameters.
+    {"/parameters", "[]", "parameters", "expected an object"},
+    {"/parameters/riserHeight", "\"150\"", "parameters.riserHeight", "expected a number"},
+    {"/parameters/maxStepNumber", "6.5", "parameters.maxStepNumber", "expected an integer"},
+    {"/parameters/maxStepNumber", "4294967296", "parameters.maxStepNumber", "32-bit"},
+    {"/parameters/maxStepNumber", "-4294967296", "parameters.maxStepNumber", "32-bit"},
+    {"/parameters/riserHight", "150", "parameters.riserHight", "unknown field"},
+    // Flights and curves.
+    {"/contour/flights", "{}", "contour.flights", "expected a list"},
+    {"/contour/flights/0/risers/2/curve", "{\"spline\": []}", "contour.flights[0].risers[2].curve",
+     "expected \"line\" or \"arc\""},
+    {"/contour/flights/0/risers/2/curve", "[[0, 0], [0, 1]]", "contour.flights[0].risers[2].curve",
+     "expected \"line\" or \"arc\""},
+    {"/contour/flights/0/risers/2/curve", "{\"line\": [[0, 0], [0, 1]], \"arc\": {}}",
+     "contour.flights[0].risers[2].curve", "expected \"line\" or \"arc\""},
+    {"/contour/flights/0/risers/2/number", nullptr, "contour.flights[0].risers[2].number", "missing"},
+    {"/contour/flights/0/risers/2/curve", nullptr, "contour.flights[0].risers[2].curve", "missing"},
+    {"/contour/flights/0/risers/0/curve/line", "[[0, 0]]", "contour.flights[0].risers[0].curve.line",
+     "two points"},
+    {"/contour/flights/0/risers/0/curve/line/1", "[0, \"x\"]", "contour.flights[0].risers[0].curve.line[1][1]",
+     "expected a number"},
+    {"/contour/flights/0/risers/0/curve/line/1", "[0, 0, 0]", "contour.flights[0].risers[0].curve.line[1]",
+     "expected a point"},
+    {"/contour/flights/0/left/line/1", "[0, 1000]", "contour.flights[0].left.line", "coincide"},
+    {"/contour/flights/0/risers/0/curve/line", "[[100, 50], [100, 1000]]", "contour.flights[0].risers[0].curve",
+     "right boundary"},
+    {"/contour/flights/0/right", nullptr, "contour.flights[0].right", "missing"},
+    {"/contour/flights/0/endWithRiser", "1", "contour.flights[0].endWithRiser", "expected true or false"},
+    {"/contour/flights/0/firstRiserExtendHeight", "null", "contour.flights[0].firstRiserExtendHeight",
+     "expected a number"},
+    {"/contour/flights/0/steps", "3", "contour.flights[0].steps", "unknown field"},
+    {"/contour/flights/2/right/arc/radius", "0", "contour.flights[2].right.arc.radius", "greater than 0"},
+    {"/contour/flights/2/right/arc/endAngle", "-0.5", "contour.flights[2].right.arc.endAngle",
+     "anticlockwise arc"},
+    {"/contour/flights/2/right/arc/anticlockwise", "false", "contour.flights[2].right.arc.endAngle",
+     "clockwise arc"},
+    {"/contour/flights/2/right/arc/endAngle", "7", "contour.flights[2].right.arc.endAngle", "more than once"},
+    {"/contour/flights/2/right/arc/center", nullptr, "contour.flights[2].right.arc.center", "missing"},
+    // Landings and loops.
+    {"/contour/landings/0/loops", "[]", "contour.landings[0].loops", "outer loop"},
+    {"/contour/landings/0/loops/0/points", "[[0, 0], [1, 0], [0, 0]]", "contour.landings[0].loops[0].points",
+     "at least 3"},
+    {"/contour/landings/0/loops/0/points/1", "[900, 0]", "contour.landings[0].loops[0].points[1]",
+     "repeats the point"},
+    {"/contour/landings/0/loops/0", "{\"pts\": []}", "contour.landings[0].loops[0].pts", "unknown field"},
+    {"/contour/landings/0/loops/0", "7", "contour.landings[0].loops[0]", "list of curves"},
+    {"/contour/landings/0/loops/1", "[]", "contour.landings[0].loops[1]", "at least one curve"},
+    {"/contour/landings/0/loops/1/2", "{\"line\": [[1500, 900], [1200, 800]]}", "contour.landings[0].loops[1][2]",
+     "does not start where"},
+    {"/contour/landings/0/loops/1/3", "{\"line\": [[1200, 800], [1200, 600]]}", "contour.landings[0].loops[1]",
+     "not closed"},
+    {"/contour/landings/0/loops/1/1", "null", "contour.landings[0].loops[1][1]", "expected \"line\" or \"arc\""},
+    {"/contour/landings/0/alignStepNumber", "\"3\"", "contour.landings[0].alignStepNumber", "expected an integer"},
+    // Beams.
+    {"/contour/beams/0/top", "50", "contour.beams[0].top", "above bottom"},
+    {"/contour/beams/0/bottom", nullptr, "contour.beams[0].bottom", "missing"},
+    // Relations.
+    {"/contour/relations/0/flight", "3", "contour.relations[0].flight", "names no flight (the contour has 3)"},
+    {"/contour/relations/0/landing", "-1", "contour.relations[0].landing", "names no landing"},
+    {"/contour/relations/2/type", "1.0", "contour.relations[2].type", "expected an integer"},
+};
+
+void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.pointer << " = " << (broken.value ? broken.value : "(removed)"); }
+
+std::string CaseName(const testing::TestParamInfo<BrokenCase>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char* c = info.param.field; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenScenarioTest, testing::ValuesIn(kBrokenCases), CaseName);
+
+TEST(ScenarioTest, RejectsTextThatIsNoScenario) {
+    host::Scenario scenario;
+    host::ScenarioError error;
+    for (const char* text : {"", "{\"kind\": \"stair\",", "[1, 2]", "\"stair\"", "{\"kind\": \"stair\"} trailing"}) {
+        EXPECT_FALSE(host::ParseScenario(text, scenario, error)) << text;
+        EXPECT_TRUE(error.field.empty()) << text << ": " << error.ToString();
+        EXPECT_FALSE(error.message.empty()) << text;
+    }
+    // A number the double range cannot hold is not let through as infinity.
+    EXPECT_FALSE(host::ParseScenario(R"({"kind": "stair", "name": "n", "parameters": {"riserHeight": 1e999}})",
+                                     scenario, error));
+    EXPECT_FALSE(error.message.empty());
+}
+
+TEST(ScenarioTest, ReportsAFileThatCannotBeOpened) {
+    host::Scenario scenario;
+    host::ScenarioError error;
+    EXPECT_FALSE(host::ReadScenario("/nonexistent/scenario.json", scenario, error));
+    EXPECT_NE(error.message.find("cannot open /nonexistent/scenario.json"), std::string::npos);
+}
+
+}  // namespace
