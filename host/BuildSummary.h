@@ -1,0 +1,46 @@
+#pragma once
+// The summary of one build job, written beside the exported files as
+// NAME.summary.json. It describes what the family's element ended with: the
+// graphics nodes of its model shape with their measured bodies, faces and
+// edges, the element and style ids stamped on the shape, and everything the
+// run reported (transaction errors, notifications, developer warnings).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DevService/DebugMessageMgr.h"
+#include "platform/Geometry/IBody.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+
+namespace host {
+
+struct ReportedMessage {
+    int type = 0;
+    std::wstring text;
+};
+
+struct BuildRecord {
+    std::string name;
+    std::string scenario;  // the scenario file as given on the command line
+    std::optional<std::int64_t> elementId;  // the form's id; none when no form was made
+    const zarn::IGraphicsElementShape* shape = nullptr;  // the element's graphics; may be null
+    std::vector<ReportedMessage> transactionErrors;
+    std::vector<ReportedMessage> notifications;
+    std::vector<zarn::DebugMessage> warnings;
+    std::vector<std::string> files;  // names of the files written into the output folder
+    std::string failure;  // why the build stopped early, empty when it ran through
+};
+
+// One node and, for a group, its children; a B-rep node with its body's
+// volume, validity, faces and edges.
+nlohmann::json DescribeNode(const zarn::IGraphicsNode& node);
+nlohmann::json DescribeBody(const zarn::IBody& body);
+nlohmann::json MakeSummary(const BuildRecord& record);
+
+// The bodies of every B-rep node under the shape, in node order.
+std::vector<const zarn::IBody*> CollectBodies(const zarn::IGraphicsNode* shape);
+
+}  // namespace host
