@@ -9,7 +9,7 @@ namespace host {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 Json Point(const zarn::Vector3d& p) { return Json::array({p.X(), p.Y(), p.Z()}); }
 
@@ -122,6 +122,7 @@ Json MakeSummary(const BuildRecord& record) {
     for (const zarn::DebugMessage& warning : record.warnings)
         warnings.push_back({{"function", warning.function}, {"message", Text(warning.message)}});
     summary["warnings"] = std::move(warnings);
+    summary["calculators"] = record.calculators;
     summary["files"] = record.files;
     if (!record.failure.empty())
         summary["failure"] = record.failure;

@@ -30,15 +30,16 @@ struct BuildRecord {
     std::vector<ReportedMessage> transactionErrors;
     std::vector<ReportedMessage> notifications;
     std::vector<zarn::DebugMessage> warnings;
+    std::vector<std::string> calculators;  // the calculators the regeneration ran, in order
     std::vector<std::string> files;  // names of the files written into the output folder
     std::string failure;  // why the build stopped early, empty when it ran through
 };
 
 // One node and, for a group, its children; a B-rep node with its body's
 // volume, validity, faces and edges.
-nlohmann::json DescribeNode(const zarn::IGraphicsNode& node);
-nlohmann::json DescribeBody(const zarn::IBody& body);
-nlohmann::json MakeSummary(const BuildRecord& record);
+nlohmann::ordered_json DescribeNode(const zarn::IGraphicsNode& node);
+nlohmann::ordered_json DescribeBody(const zarn::IBody& body);
+nlohmann::ordered_json MakeSummary(const BuildRecord& record);
 
 // The bodies of every B-rep node under the shape, in node order.
 std::vector<const zarn::IBody*> CollectBodies(const zarn::IGraphicsNode* shape);

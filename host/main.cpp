@@ -1,6 +1,8 @@
 // dorvane-host: stands in for the host application. It loads the add-in with
 // dlopen, calls its entry point, then runs one job.
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,30 +12,77 @@
 #include "host/AddinLoader.h"
 #include "host/ParameterListing.h"
 #include "host/RailingCommands.h"
+#include "host/StairBuildJob.h"
 
 namespace {
 
 int Usage() {
     std::cerr << "usage: dorvane-host [COMMAND ...]\n"
                  "  parameters          list the built-in parameter definitions the add-in registered\n"
-                 "  demo --out DIR      run the demo job and write its files into DIR (the default command)\n"
+                 "  build SCENARIO.json [--out DIR]   build the family of a scenario file into DIR (default out)\n"
+                 "  demo [--out DIR] [--examples DIR] build every scenario of the examples folder into DIR\n"
+                 "                      (default out; the default command)\n"
                  "  railing write --style N   print the text of a railing record holding style N\n"
                  "  railing read FILE         read a railing text and print the record\n";
     return 2;
 }
 
-// Reads "--out DIR" from the arguments; empty when absent.
-std::string OutputFolder(const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--out")
-            return args[i + 1];
-    return std::string();
+// Splits the words after a command into options taking a value ("--out DIR")
+// and positional words. False for an option without value or one not in
+// `options`.
+bool SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& options,
+                    std::map<std::string, std::string>& values, std::vector<std::string>& positional) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) != 0) {
+            positional.push_back(args[i]);
+            continue;
+        }
+        if (std::find(options.begin(), options.end(), args[i]) == options.end() || i + 1 >= args.size())
+            return false;
+        values[args[i]] = args[i + 1];
+        ++i;
+    }
+    return true;
 }
 
-int RunDemo(const std::vector<std::string>& args) {
-    std::string out = OutputFolder(args);
-    if (out.empty())
-        out = "out";
+std::string ValueOr(const std::map<std::string, std::string>& values, const std::string& key, std::string fallback) {
+    auto it = values.find(key);
+    return it == values.end() ? fallback : it->second;
+}
+
+host::CreateStairFormFn StairFormEntry(const host::AddinLoader& addin) {
+    return reinterpret_cast<host::CreateStairFormFn>(addin.Symbol("TqStairHost_CreateForm"));
+}
+
+int RunBuildCommand(const host::AddinLoader& addin, const std::vector<std::string>& args) {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> positional;
+    if (!SplitArguments(args, {"--out"}, values, positional) || positional.size() != 1)
+        return Usage();
+    return host::RunBuild(StairFormEntry(addin), positional.front(), ValueOr(values, "--out", "out"), std::cout,
+                          std::cerr)
+        .status;
+}
+
+// The scenario files of the folder, in name order.
+std::vector<std::filesystem::path> ListScenarios(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".json" && it->is_regular_file(error))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Builds every shipped scenario; each must end with bodies. Also lists the
+// registered parameter definitions into parameters.tsv.
+int RunDemo(const host::AddinLoader& addin, const std::vector<std::string>& args) {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> positional;
+    if (!SplitArguments(args, {"--out", "--examples"}, values, positional) || !positional.empty())
+        return Usage();
+    const std::string out = ValueOr(values, "--out", "out");
+    const std::string examples = ValueOr(values, "--examples", DORVANE_EXAMPLES_DIR);
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (error) {
@@ -43,12 +92,33 @@ int RunDemo(const std::vector<std::string>& args) {
     const std::filesystem::path listing = std::filesystem::path(out) / "parameters.tsv";
     std::ofstream file(listing);
     host::ListParameters(file);
+    file.close();
     if (!file) {
         std::cerr << "dorvane-host: cannot write " << listing.string() << '\n';
         return 1;
     }
     std::cout << "wrote " << listing.string() << '\n';
-    return 0;
+
+    if (!StairFormEntry(addin)) {
+        std::cerr << "dorvane-host: the add-in exports no stair form (TqStairHost_CreateForm); the example scenarios "
+                     "are not built\n";
+        return 0;
+    }
+    const std::vector<std::filesystem::path> scenarios = ListScenarios(examples, error);
+    if (error || scenarios.empty()) {
+        std::cerr << "dorvane-host: no scenario files in " << examples << (error ? ": " + error.message() : "") << '\n';
+        return 1;
+    }
+    int status = 0;
+    for (const std::filesystem::path& scenario : scenarios) {
+        const host::BuildOutcome outcome = host::RunBuild(StairFormEntry(addin), scenario.string(), out, std::cout, std::cerr);
+        if (outcome.status != 0 || outcome.bodyCount == 0) {
+            if (outcome.status == 0)
+                std::cerr << "dorvane-host: " << scenario.string() << " built no bodies\n";
+            status = 1;
+        }
+    }
+    return status;
 }
 
 }  // namespace
@@ -72,7 +142,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "demo")
-        return RunDemo(args);
+        return RunDemo(addin, args);
+    if (command == "build")
+        return RunBuildCommand(addin, args);
     if (command == "railing")
         return host::RunRailingCommand(addin, args, std::cout, std::cerr);
     return Usage();
