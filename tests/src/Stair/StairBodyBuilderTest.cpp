@@ -290,6 +290,30 @@ TEST_F(StairBodyBuilderTest, FailingUnionLeavesOneNodePerRemainingBody) {
     }
 }
 
+TEST_F(StairBodyBuilderTest, UnitesTheLastBodyFirst) {
+    // One flight, one landing, one beam: the flight takes the beam, then the landing.
+    OwnerPtr<tq::StairCustomData> opContour = stairtest::SingleFlightContour();
+    opContour->AddLandingProfile(zarn::MakeOwner<tq::StairLandingProfile>(stairtest::Rectangle(900, 0, 2100, 1000), 3));
+    opContour->AddBeamProfile(zarn::MakeOwner<tq::StairBeamProfile>(stairtest::Box(1900, 0, 100, 2100, 1000, 300)));
+    std::vector<double> secondOperandVolumes;
+    tq::StairBodyBuilder builder;
+    Fill(builder, std::move(opContour));
+    builder.SetBooleanOperation([&](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
+                                    std::vector<zarn::BoolResultFaceSourceData>& faces,
+                                    std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+        EXPECT_EQ(op, zarn::BodyBooleanOperation::Unite);
+        EXPECT_EQ(tolerance, 0.1);
+        secondOperandVolumes.push_back(b->GetVolume());
+        return zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
+    });
+    OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
+    ASSERT_TRUE(opShape);
+    EXPECT_EQ(opShape->GetChildCount(), 1);
+    ASSERT_EQ(secondOperandVolumes.size(), 2u);
+    EXPECT_NEAR(secondOperandVolumes[0], 200.0 * 1000 * 200, 1e-3);
+    EXPECT_NEAR(secondOperandVolumes[1], 1200.0 * 1000 * 200, 1e-3);
+}
+
 // ---------------------------------------------------------------------------
 // Landings
 
