@@ -46,6 +46,22 @@ zarn::Vector2d GetIntersectPoint(const zarn::ICurve2d* pBoundary, const zarn::IC
     return pRiser->GetEndPoint();
 }
 
+// The slab of one landing, from its align height down by the thickness.
+// Null when the kernel gives no body, and for a height that is not a number
+// (the frame would silently stay at the world origin).
+zarn::OwnerPtr<zarn::IBody> ExtrudeLanding(const StairLandingProfile& landing, const zarn::IPolygon* pPolygon,
+                                           int landingIndex, double riserHeight, double thickness,
+                                           StairBodyTopoTrackingInfos* pInfos) {
+    zarn::Coordinate3d frame;
+    if (!frame.Set(zarn::Vector3d(0.0, 0.0, landing.GetLandingAlignStepNumber() * riserHeight), zarn::Vector3d::UnitX,
+                   zarn::Vector3d::UnitY))
+        return nullptr;
+    const std::vector<int> faceIds = MakeSequentialIndices(1, GetCurveCount(kUnit, pPolygon));
+    StairGraphicsNodeIdAsker asker(pInfos, true, landingIndex, false, 0);
+    return zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pPolygon, zarn::Vector3d::UnitZ, -thickness, 0.0,
+                                                  faceIds);
+}
+
 bool IsPositiveLength(double value) {
     return zarn::MathUtils::IsGreaterThan(value, 0.0, zarn::Constants::LENGTH_EPS);
 }
@@ -280,20 +296,13 @@ bool StairBodyBuilder::BuildLandingBodys(BodyList& bodies) {
             TQ_WARN(kUnit, kFunction, L"opLandingProfile为空");
             return false;
         }
-        const zarn::Coordinate3d frame(zarn::Vector3d(0.0, 0.0, pLanding->GetLandingAlignStepNumber() * m_riserHeight),
-                                       zarn::Vector3d::UnitX, zarn::Vector3d::UnitY);
         const zarn::IPolygon* pPolygon = pLanding->GetProfile();
         if (!pPolygon) {
             TQ_WARN(kUnit, kFunction, L"pPolygon为空");
             return false;
         }
-        const std::vector<int> faceIds = MakeSequentialIndices(1, GetCurveCount(kUnit, pPolygon));
-        zarn::OwnerPtr<zarn::IBody> opLandingBody;
-        {
-            StairGraphicsNodeIdAsker asker(m_opStairTopoTrackingInfo.get(), true, i, false, 0);
-            opLandingBody = zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pPolygon, zarn::Vector3d::UnitZ,
-                                                                   -m_landingThickness, 0.0, faceIds);
-        }
+        zarn::OwnerPtr<zarn::IBody> opLandingBody = ExtrudeLanding(*pLanding, pPolygon, i, m_riserHeight,
+                                                                   m_landingThickness, m_opStairTopoTrackingInfo.get());
         if (!opLandingBody) {
             TQ_WARN(kUnit, kFunction, L"CreateExtrudeBody失败");
             continue;
@@ -380,12 +389,8 @@ bool StairBodyBuilder::BuildLandingBodyByIndex(int landingIndex, zarn::OwnerPtr<
         TQ_WARN(kUnit, kFunction, L"pPolygon为空");
         return false;
     }
-    const zarn::Coordinate3d frame(zarn::Vector3d(0.0, 0.0, pLanding->GetLandingAlignStepNumber() * m_riserHeight),
-                                   zarn::Vector3d::UnitX, zarn::Vector3d::UnitY);
-    StairGraphicsNodeIdAsker asker(m_opStairTopoTrackingInfo.get(), true, landingIndex, false, 0);
-    zarn::OwnerPtr<zarn::IBody> opBody =
-        zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pPolygon, zarn::Vector3d::UnitZ, -m_landingThickness,
-                                               0.0, MakeSequentialIndices(1, GetCurveCount(kUnit, pPolygon)));
+    zarn::OwnerPtr<zarn::IBody> opBody = ExtrudeLanding(*pLanding, pPolygon, landingIndex, m_riserHeight,
+                                                        m_landingThickness, m_opStairTopoTrackingInfo.get());
     if (!opBody) {
         TQ_WARN(kUnit, kFunction, L"CreateExtrudeBody失败");
         return false;

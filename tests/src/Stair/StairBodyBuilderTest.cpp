@@ -346,6 +346,23 @@ TEST_F(StairBodyBuilderTest, LandingByIndexRejectsBadIndexes) {
     EXPECT_FALSE(opLanding);
 }
 
+TEST_F(StairBodyBuilderTest, LandingAtANonFiniteHeightIsNotBuilt) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [riserHeight, thickness] : std::vector<std::pair<double, double>>{{nan, 200}, {inf, 200}, {150, inf}}) {
+        Messages()->ClearMessages();
+        Numbers n;
+        n.riserHeight = riserHeight;
+        n.landingThickness = thickness;
+        tq::StairBodyBuilder builder;
+        Fill(builder, stairtest::TwoFlightContour(3), n);
+        OwnerPtr<zarn::IBody> opLanding;
+        EXPECT_FALSE(builder.BuildLandingBodyByIndex(0, opLanding));
+        EXPECT_FALSE(opLanding);
+        EXPECT_EQ(Messages()->CountMessages(L"CreateExtrudeBody失败"), 1u);
+    }
+}
+
 // The one-riser flight of the outline examples, with a landing at its foot
 // reaching 100 mm under it: the cut-down triangle takes a wedge out of it.
 OwnerPtr<tq::StairCustomData> LandingUnderOneRiserFlight() {
