@@ -66,6 +66,18 @@ OwnerPtr<IParameterDefinition> Make(const ParameterDefinitionAttributes& attribu
     return factory ? factory(attributes) : DefaultFactory(attributes);
 }
 
+ParameterDefinitionAttributes CommonAttributes(const UniIdentity& identity, const std::wstring& name,
+                                               const std::wstring& group, const std::wstring& description,
+                                               ParameterStorageType storage) {
+    ParameterDefinitionAttributes a;
+    a.identity = identity;
+    a.name = name;
+    a.group = group;
+    a.description = description;
+    a.storage = storage;
+    return a;
+}
+
 }  // namespace
 
 #define ZARN_IDENTITY_GETTER(function, guid, name)              \
@@ -86,12 +98,7 @@ ZARN_IDENTITY_GETTER(GetParameterTypeId_None, L"9A4D2F10-7E3B-4C6A-8B21-5D0E6F1A
 OwnerPtr<IParameterDefinition> IParameterDefinition::CreateParameterDefinition(
     const UniIdentity& identity, const std::wstring& name, const std::wstring& group, const std::wstring& description,
     ParameterStorageType storage, const UniIdentity& unit, const UniIdentity& parameterType) {
-    ParameterDefinitionAttributes a;
-    a.identity = identity;
-    a.name = name;
-    a.group = group;
-    a.description = description;
-    a.storage = storage;
+    ParameterDefinitionAttributes a = CommonAttributes(identity, name, group, description, storage);
     a.hasTypeIdentities = true;
     a.unitIdentity = unit;
     a.parameterTypeIdentity = parameterType;
@@ -101,12 +108,7 @@ OwnerPtr<IParameterDefinition> IParameterDefinition::CreateParameterDefinition(
 OwnerPtr<IParameterDefinition> IParameterDefinition::CreateParameterDefinition(
     const UniIdentity& identity, const std::wstring& name, const std::wstring& group, const std::wstring& description,
     ParameterStorageType storage, ParameterUnitType unit, ParameterDisplayType display) {
-    ParameterDefinitionAttributes a;
-    a.identity = identity;
-    a.name = name;
-    a.group = group;
-    a.description = description;
-    a.storage = storage;
+    ParameterDefinitionAttributes a = CommonAttributes(identity, name, group, description, storage);
     a.unitCode = unit;
     a.displayCode = display;
     return Make(a);
