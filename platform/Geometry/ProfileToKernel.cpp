@@ -84,6 +84,31 @@ TopoDS_Edge MakeEdge(const ICurve2d& curve, const Coordinate3d& frame, const Vec
     return edge;
 }
 
+// The loop as a closed polyline, arcs split finely enough for an inside test.
+std::vector<Vector2d> Polyline(const IPolyCurve& loop) {
+    std::vector<Vector2d> points;
+    for (int k = 0; k < loop.CurveCount(); ++k) {
+        const ICurve2d* curve = loop.GetCurve(k);
+        int pieces = curve->IsA<IArc2d>() ? 32 : 1;
+        for (int i = 0; i < pieces; ++i)
+            points.push_back(curve->GetPoint(curve->GetLength() * i / pieces));
+    }
+    return points;
+}
+
+// Even-odd test; a point on the boundary may answer either way.
+bool IsInside(const std::vector<Vector2d>& polyline, const Vector2d& p) {
+    bool inside = false;
+    for (size_t i = 0, j = polyline.size() - 1; i < polyline.size(); j = i++) {
+        const Vector2d& a = polyline[i];
+        const Vector2d& b = polyline[j];
+        if ((a.Y() > p.Y()) != (b.Y() > p.Y()) &&
+            p.X() < (b.X() - a.X()) * (p.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+            inside = !inside;
+    }
+    return inside;
+}
+
 }  // namespace
 
 bool IsValidRegion(const IPolygon& polygon) {
@@ -91,15 +116,23 @@ bool IsValidRegion(const IPolygon& polygon) {
     if (loops < 1)
         return false;
     double outer = 0.0;
+    std::vector<Vector2d> outline;
     for (int i = 0; i < loops; ++i) {
         const IPolyCurve* loop = polygon.GetPolyCurveView(i);
         if (!loop || !IsValidLoop(*loop))
             return false;
         double area = std::fabs(loop->GetSignedArea());
-        if (i == 0)
+        if (i == 0) {
             outer = area;
-        else if (!(area < outer))
+            outline = Polyline(*loop);
+            continue;
+        }
+        // A hole lies inside the outline: smaller, and its middle points inside.
+        if (!(area < outer))
             return false;
+        for (int k = 0; k < loop->CurveCount(); ++k)
+            if (!IsInside(outline, loop->GetCurve(k)->GetMiddlePoint()))
+                return false;
     }
     return true;
 }

@@ -20,7 +20,7 @@ struct KernelProfile {
 };
 
 // Checks that the polygon is a valid region (closed loops of curves longer
-// than LENGTH_EPS, each enclosing area, holes smaller than the outer loop)
+// than LENGTH_EPS, each enclosing area, holes inside the outer loop)
 // and builds its face in the frame's XY plane, moved by offset. False for an
 // invalid region; may throw kernel exceptions (callers catch).
 bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, const Vector3d& offset,

@@ -10,10 +10,14 @@
 
 using namespace zarn;
 
-// The STEP writer keeps its default placement axis allocated until exit. The
-// kernel is built without frame pointers, so the stack is taken the slow way
-// to let the suppression see that frame (this executable only).
-extern "C" const char* __lsan_default_suppressions() { return "leak:STEPConstruct_ContextTool::GetDefaultAxis\n"; }
+// The STEP writer's one-time static set-up (its controller's tables and the
+// default placement axis) stays allocated until exit. The kernel is built
+// without frame pointers, so the stack is taken the slow way to let the
+// suppressions see those frames (this executable only).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:STEPControl_Controller::Init\n"
+           "leak:STEPConstruct_ContextTool::GetDefaultAxis\n";
+}
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 namespace {

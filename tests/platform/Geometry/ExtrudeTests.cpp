@@ -172,6 +172,12 @@ TEST(Extrude, InvalidInputGivesNullAndAsksNothing) {
     auto bigHole = IPolygon::Create();
     bigHole->AddPolyCurve(RectangleLoop(0, 0, 10, 10));
     bigHole->AddPolyCurve(RectangleLoop(-5, -5, 20, 20));
+    auto holeOutside = IPolygon::Create();
+    holeOutside->AddPolyCurve(RectangleLoop(0, 0, 10, 10));
+    holeOutside->AddPolyCurve(RectangleLoop(20, 0, 22, 2));
+    auto holeAcrossEdge = IPolygon::Create();
+    holeAcrossEdge->AddPolyCurve(RectangleLoop(0, 0, 10, 10));
+    holeAcrossEdge->AddPolyCurve(RectangleLoop(8, 4, 12, 6));
     auto emptyLoop = IPolygon::Create();
     emptyLoop->AddPolyCurve(IPolyCurve::Create({}));
 
@@ -191,6 +197,8 @@ TEST(Extrude, InvalidInputGivesNullAndAsksNothing) {
         {"no area", flat.get(), Vector3d::UnitZ, 0, 1, Tags(2)},
         {"zero-length curve", repeated.get(), Vector3d::UnitZ, 0, 1, Tags(4)},
         {"hole larger than outline", bigHole.get(), Vector3d::UnitZ, 0, 1, Tags(8)},
+        {"hole outside the outline", holeOutside.get(), Vector3d::UnitZ, 0, 1, Tags(8)},
+        {"hole across the outline", holeAcrossEdge.get(), Vector3d::UnitZ, 0, 1, Tags(8)},
         {"too few tags", good.get(), Vector3d::UnitZ, 0, 1, Tags(3)},
         {"too many tags", good.get(), Vector3d::UnitZ, 0, 1, Tags(5)},
         {"zero direction", good.get(), Vector3d::Zero, 0, 1, Tags(4)},
