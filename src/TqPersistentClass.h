@@ -41,6 +41,7 @@
 #include "platform/DevService/UniqueString.h"
 #include "platform/Foundation/Guid.h"
 #include "platform/Foundation/OwnerPtr.h"
+#include "platform/Model/ElementComponents.h"
 #include "src/DorvaneExport.h"
 
 namespace tq {
@@ -189,6 +190,22 @@ private:                                                                        
             ::tq::detail::SchemaNameOf(#Class), factory, ::tq::kModuleGuid, ::tq::s_moduleName);             \
         NdbAddPropertyAt(::tq::detail::PropertyIndex<1>());                                                  \
     }
+
+// The three object-identity operations of a component class (one derived from
+// a platform component base), answered by the platform for this component.
+#define TQ_PERSISTENT_COMPONENT_IDENTITY()                                                                   \
+public:                                                                                                      \
+    _GUID GetClassGuid() override {                                                                          \
+        return ::zarn::DbObjectUtils::GetClassGuidThroughBuiltInMethod(static_cast<const ::zarn::IObject*>(this)); \
+    }                                                                                                        \
+    ::zarn::ISerializationBehavior* GetSerializationBehavior() const override {                              \
+        return ::zarn::DbObjectUtils::GetBuiltInSerializationBehavior(static_cast<const ::zarn::IObject*>(this)); \
+    }                                                                                                        \
+    ::zarn::ICloneBehavior* GetCloneBehavior() const override {                                              \
+        return ::zarn::DbObjectUtils::GetBuiltInCloneBehavior(static_cast<const ::zarn::IObject*>(this));    \
+    }                                                                                                        \
+                                                                                                             \
+private:
 
 #define TQ_PERSISTENT_CONCAT_INNER(a, b) a##b
 #define TQ_PERSISTENT_CONCAT(a, b) TQ_PERSISTENT_CONCAT_INNER(a, b)

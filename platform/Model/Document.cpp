@@ -22,7 +22,8 @@ void Warn(int line, const char* function, const std::wstring& message) {
 
 class Document : public IDocument {
 public:
-    explicit Document(bool isFamilyDocument) : m_isFamilyDocument(isFamilyDocument) {}
+    Document(bool isFamilyDocument, bool withParameterDefinitions)
+        : m_isFamilyDocument(isFamilyDocument), m_hasDefinitions(withParameterDefinitions) {}
     ~Document() override {
         // Elements may look each other up while they die; drop the index first.
         m_interfaces.clear();
@@ -68,7 +69,9 @@ public:
     }
 
     ElementReportService* GetElementReportService() override { return &m_reportService; }
-    IParameterDefinitionLibrary* GetParameterDefinitionLibrary() override { return &m_definitions; }
+    IParameterDefinitionLibrary* GetParameterDefinitionLibrary() override {
+        return m_hasDefinitions ? &m_definitions : nullptr;
+    }
 
     void AddTransactionError(OwnerPtr<ITransactionError> error) override {
         if (error)
@@ -97,6 +100,7 @@ public:
 
 private:
     bool m_isFamilyDocument;
+    bool m_hasDefinitions;
     std::int64_t m_nextId = 1;
     std::map<ElementId, OwnerPtr<NdbObject>> m_elements;
     std::map<ElementId, IElement*> m_interfaces;
@@ -162,8 +166,8 @@ std::vector<RegenerationRecord> Document::Regenerate() {
 
 }  // namespace
 
-OwnerPtr<IDocument> IDocument::Create(bool isFamilyDocument) {
-    return OwnerPtr<IDocument>(new Document(isFamilyDocument));
+OwnerPtr<IDocument> IDocument::Create(bool isFamilyDocument, bool withParameterDefinitions) {
+    return OwnerPtr<IDocument>(new Document(isFamilyDocument, withParameterDefinitions));
 }
 
 OwnerPtr<NdbObject> DocUtil::MakeFromSchema(const NdbClassSchema* schema, const char* classType) {

@@ -75,7 +75,29 @@ RegenDataId ElementModelShape::GetShapeRdId() const {
     return RegenDataId(m_owner->GetElementId(), RegenDataId::GraphicsShape);
 }
 
-ElementCore::ElementCore(const IElement* owner) : parameters(owner), modelShape(owner) {}
+namespace {
+struct ElementParts {
+    bool withImplementation = true;
+    bool withParameters = true;
+};
+thread_local ElementParts t_parts;
+}  // namespace
+
+ElementCore::ElementCore(const IElement* owner)
+    : impl(t_parts.withImplementation ? std::make_unique<ElementImpl>() : nullptr),
+      parameters(t_parts.withParameters ? std::make_unique<ElementParameters>(owner) : nullptr),
+      modelShape(owner) {}
 ElementCore::~ElementCore() = default;
+
+ElementPartsScope::ElementPartsScope(bool withImplementation, bool withParameters)
+    : m_previousImplementation(t_parts.withImplementation), m_previousParameters(t_parts.withParameters) {
+    t_parts.withImplementation = withImplementation;
+    t_parts.withParameters = withParameters;
+}
+
+ElementPartsScope::~ElementPartsScope() {
+    t_parts.withImplementation = m_previousImplementation;
+    t_parts.withParameters = m_previousParameters;
+}
 
 }  // namespace zarn

@@ -97,9 +97,24 @@ struct ElementCore {
     IDocument* document = nullptr;
     ElementId id;
     ElementBasicInformation basicInformation;
-    ElementImpl impl;
-    ElementParameters parameters;
+    std::unique_ptr<ElementImpl> impl;              // null for an element made without one
+    std::unique_ptr<ElementParameters> parameters;  // null for an element made without them
     ElementModelShape modelShape;
+};
+
+// Elements constructed on this thread while a scope lives are made without
+// the parts it leaves out: annotation-like light elements have no parameters,
+// and proxies of foreign elements have no implementation to hold components.
+class ElementPartsScope {
+public:
+    ElementPartsScope(bool withImplementation, bool withParameters);
+    ~ElementPartsScope();
+    ElementPartsScope(const ElementPartsScope&) = delete;
+    ElementPartsScope& operator=(const ElementPartsScope&) = delete;
+
+private:
+    bool m_previousImplementation;
+    bool m_previousParameters;
 };
 
 namespace detail {
@@ -122,29 +137,29 @@ public:
     ElementId GetElementId() const override { return m_core.id; }
     const IElementBasicInformation* GetBasicInformation() const override { return &m_core.basicInformation; }
     IElementBasicInformation* GetBasicInformation() override { return &m_core.basicInformation; }
-    const ElementImpl* GetElementImpl() const override { return &m_core.impl; }
-    ElementImpl* GetElementImpl() override { return &m_core.impl; }
-    const IElementParameters* GetElementParameters() const override { return &m_core.parameters; }
-    IElementParameters* GetElementParameters() override { return &m_core.parameters; }
+    const ElementImpl* GetElementImpl() const override { return m_core.impl.get(); }
+    ElementImpl* GetElementImpl() override { return m_core.impl.get(); }
+    const IElementParameters* GetElementParameters() const override { return m_core.parameters.get(); }
+    IElementParameters* GetElementParameters() override { return m_core.parameters.get(); }
     const IElementModelShape* GetElementModelShape() const override { return &m_core.modelShape; }
     IElementModelShape* GetElementModelShape() override { return &m_core.modelShape; }
     const IElementTransformationComponent* GetElementTransformationComponent() const override {
-        return m_core.impl.GetTransformationComponent();
+        return m_core.impl ? m_core.impl->GetTransformationComponent() : nullptr;
     }
     IElementTransformationComponent* GetElementTransformationComponent() override {
-        return m_core.impl.GetTransformationComponent();
+        return m_core.impl ? m_core.impl->GetTransformationComponent() : nullptr;
     }
     const IElementRegenerationComponent* GetElementRegenerationComponent() const override {
-        return m_core.impl.GetRegenerationComponent();
+        return m_core.impl ? m_core.impl->GetRegenerationComponent() : nullptr;
     }
     IElementRegenerationComponent* GetElementRegenerationComponent() override {
-        return m_core.impl.GetRegenerationComponent();
+        return m_core.impl ? m_core.impl->GetRegenerationComponent() : nullptr;
     }
     const IElementCopyStrategyComponent* GetElementCopyStrategyComponent() const override {
-        return m_core.impl.GetCopyStrategyComponent();
+        return m_core.impl ? m_core.impl->GetCopyStrategyComponent() : nullptr;
     }
     IElementCopyStrategyComponent* GetElementCopyStrategyComponent() override {
-        return m_core.impl.GetCopyStrategyComponent();
+        return m_core.impl ? m_core.impl->GetCopyStrategyComponent() : nullptr;
     }
     void ReportParents(IElementParentReporter& /*reporter*/) const override {}
 

@@ -42,7 +42,9 @@ struct RegenerationRecord {
 
 class IDocument {
 public:
-    static OwnerPtr<IDocument> Create(bool isFamilyDocument);
+    // A document made without parameter definitions (a scratch document for
+    // drawings) answers a null definition library.
+    static OwnerPtr<IDocument> Create(bool isFamilyDocument, bool withParameterDefinitions = true);
     virtual ~IDocument() = default;
 
     virtual bool IsFamilyDocument() const = 0;
@@ -56,6 +58,7 @@ public:
     virtual bool DeleteElement(const ElementId& id) = 0;
 
     virtual ElementReportService* GetElementReportService() = 0;
+    // Null for a document made without parameter definitions.
     virtual IParameterDefinitionLibrary* GetParameterDefinitionLibrary() = 0;
 
     virtual void AddTransactionError(OwnerPtr<ITransactionError> error) = 0;

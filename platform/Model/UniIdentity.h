@@ -10,6 +10,8 @@ namespace zarn {
 class UniIdentity {
 public:
     UniIdentity() = default;
+    // An identity without a debug name (GuidUtils::GetInvalid() gives the invalid identity).
+    explicit UniIdentity(const _GUID& guid) : m_guid(guid) {}
     UniIdentity(const _GUID& guid, const std::wstring& name) : m_guid(guid), m_name(name) {}
 
     const _GUID& GetGuid() const { return m_guid; }

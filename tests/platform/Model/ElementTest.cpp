@@ -161,3 +161,28 @@ TEST_F(ElementTest, CustomizerSetterAnswersThePreviousOne) {
 
 }  // namespace
 }  // namespace zarn
+
+namespace zarn {
+namespace {
+
+TEST(ElementPartsScopeTest, ElementsMadeInAScopeLackTheLeftOutParts) {
+    {
+        ElementPartsScope scope(true, false);
+        Element light;
+        EXPECT_EQ(light.GetElementParameters(), nullptr);
+        EXPECT_NE(light.GetElementImpl(), nullptr);
+        ElementPartsScope inner(false, true);
+        Element proxy;
+        EXPECT_EQ(proxy.GetElementImpl(), nullptr);
+        EXPECT_NE(proxy.GetElementParameters(), nullptr);
+        EXPECT_EQ(proxy.GetElementRegenerationComponent(), nullptr);
+        EXPECT_FALSE(ElementImpl::SetElementRegenerationComponent(
+            &proxy, OwnerPtr<IElementRegenerationComponent>(new ElementRegenerationBehavior())));
+    }
+    Element normal;
+    EXPECT_NE(normal.GetElementImpl(), nullptr);
+    EXPECT_NE(normal.GetElementParameters(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarn

@@ -1,0 +1,256 @@
+#include "src/Stair/TqStairFamilyForm.h"
+
+#include "platform/DevService/GuidUtils.h"
+#include "platform/DevService/TranslatorManager.h"
+#include "platform/FamilyCustomData/StairCustomData.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "platform/Model/GraphicsStyle.h"
+#include "platform/Model/Parameter.h"
+#include "platform/Model/Transaction.h"
+#include "src/LoadOrder.h"
+#include "src/Stair/TqStairBodyBuilder.h"
+#include "src/Stair/TqStairFormCalculators.h"
+#include "src/TqFamilyParameterDefinitions.h"
+#include "src/TqWarn.h"
+
+namespace tq {
+
+namespace {
+const char* const kUnit = "TqStairFamilyForm";
+}  // namespace
+
+// The components are internal to the library; their full names (checked at
+// registration) carry no anonymous namespace.
+class StairFamilyFormCopyStrategyComponent : public tolv::FamFormCopyStrategyComponent {
+    TQ_PERSISTENT_CLASS(tq::StairFamilyFormCopyStrategyComponent, tolv::FamFormCopyStrategyComponent)
+    TQ_PERSISTENT_COMPONENT_IDENTITY()
+public:
+    void Report(const zarn::ICopyContext& context, zarn::ICopyStrategyReporter& reporter) const override;
+};
+
+class StairFamilyFormRegenerationBehavior : public zarn::ElementRegenerationBehavior {
+    TQ_PERSISTENT_CLASS(tq::StairFamilyFormRegenerationBehavior, zarn::ElementRegenerationBehavior)
+    TQ_PERSISTENT_COMPONENT_IDENTITY()
+public:
+    StairFamilyFormRegenerationBehavior() { SetOwnerElement(nullptr); }
+    void GetCalculators(zarn::ICalculatorCollection* calculators) const override;
+};
+
+// The stair's geometry comes from the family parameters, so a move or turn
+// of the form changes nothing and is accepted.
+class StairFamilyFormTransformationComponent : public zarn::ElementTransformationComponent {
+    TQ_PERSISTENT_CLASS(tq::StairFamilyFormTransformationComponent, zarn::ElementTransformationComponent)
+    TQ_PERSISTENT_COMPONENT_IDENTITY()
+public:
+    bool Translate(const zarn::Vector3d& /*offset*/) override { return true; }
+    bool Rotate(const zarn::Vector3d& /*point*/, const zarn::Vector3d& /*axis*/, double /*angle*/) override {
+        return true;
+    }
+    bool Transform(const zarn::Matrix4d& /*matrix*/) override { return true; }
+};
+
+TQ_PERSISTENT_CLASS_IMPL(tq::StairFamilyFormRegenerationBehavior, zarn::ElementRegenerationBehavior,
+                         L"27639A2A - F906 - 4413 - 88AC - 6EFD1E4C0F23")
+TQ_PERSISTENT_CLASS_IMPL(tq::StairFamilyFormTransformationComponent, zarn::ElementTransformationComponent,
+                         L"A08D6EB7 - 4807 - 43EE - B8B7 - 310E735205DB")
+TQ_PERSISTENT_CLASS_IMPL(tq::StairFamilyFormCopyStrategyComponent, tolv::FamFormCopyStrategyComponent,
+                         L"F0E8C11F - EF31 - 48EC - BE09 - 71FA77A40188")
+TQ_PERSISTENT_CLASS_IMPL(tq::StairFamilyForm, tolv::FamGeneralForm, L"81F10506 - FCB7 - 478A - BC1D - A7DD66C53334")
+
+}  // namespace tq
+
+TQ_PERSISTENT_CLASS_REGISTER(tq::StairFamilyFormRegenerationBehavior, DORVANE_LOAD_STAIR_FORM_SCHEMAS)
+TQ_PERSISTENT_CLASS_REGISTER(tq::StairFamilyFormTransformationComponent, DORVANE_LOAD_STAIR_FORM_SCHEMAS)
+TQ_PERSISTENT_CLASS_REGISTER(tq::StairFamilyFormCopyStrategyComponent, DORVANE_LOAD_STAIR_FORM_SCHEMAS)
+TQ_PERSISTENT_CLASS_REGISTER(tq::StairFamilyForm, DORVANE_LOAD_STAIR_FORM_SCHEMAS)
+
+namespace tq {
+
+// --- the form ---------------------------------------------------------------
+
+StairFamilyForm::StairFamilyForm() { InitializeObject(); }
+
+StairFamilyForm::~StairFamilyForm() = default;
+
+StairFamilyForm* StairFamilyForm::Create(zarn::IDocument* document) {
+    const char* const function = "tq::StairFamilyForm::Create";
+    if (!document) {
+        TQ_WARN(kUnit, function, L"文档为空");
+        return nullptr;
+    }
+    StairFamilyForm* stair = zarn::DocUtil::CreateElement<StairFamilyForm>(
+        document, zarn::ElementCreationOptions(0), zarn::OwnerPtr<zarn::IExternalObject>(),
+        zarn::UniIdentity(zarn::GuidUtils::GetInvalid()));
+    if (!stair)
+        return nullptr;
+    tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
+    if (!manager) {
+        TQ_WARN(kUnit, function, L"pFamilyManager为空");
+        return nullptr;
+    }
+    const zarn::IElementBasicInformation* managerInformation = manager->GetBasicInformation();
+    if (!managerInformation) {
+        TQ_WARN(kUnit, function, L"pFamilyManager->GetBasicInformation()为空");
+        return nullptr;
+    }
+    zarn::IElementBasicInformation* stairInformation = stair->GetBasicInformation();
+    if (!stairInformation) {
+        TQ_WARN(kUnit, function, L"pStair->GetBasicInformation()为空");
+        return nullptr;
+    }
+    stairInformation->SetCategory(managerInformation->GetCategory());
+    stair->SetSubCategoryId__(managerInformation->GetCategory());
+    return stair;
+}
+
+void StairFamilyForm::InitializeObject() {
+    if (!GetElementImpl()) {
+        TQ_WARN(kUnit, "tq::StairFamilyForm::InitializeObject", L"GetElementImpl() 返回空指针");
+        return;
+    }
+    if (zarn::IElementParameters* parameters = GetElementParameters()) {
+        // A fresh element has no customiser to hand back; one that does is
+        // destroyed here rather than leaked.
+        parameters->SetCustomizer(zarn::OwnerPtr<zarn::IElementParametersCustomizer>(
+            new tolv::FamGeneralFormParametersCustomizer(this)));
+    }
+    zarn::ElementImpl::SetElementCopyStrategyComponent(
+        this, zarn::OwnerPtr<zarn::IElementCopyStrategyComponent>(new StairFamilyFormCopyStrategyComponent()));
+    zarn::ElementImpl::SetElementTransformationComponent(
+        this, zarn::OwnerPtr<zarn::IElementTransformationComponent>(new StairFamilyFormTransformationComponent()));
+    zarn::ElementImpl::SetElementRegenerationComponent(
+        this, zarn::OwnerPtr<zarn::IElementRegenerationComponent>(new StairFamilyFormRegenerationBehavior()));
+    SetClassificationUid(GetClassId().GetGuid());
+}
+
+void StairFamilyForm::ReportParents(zarn::IElementParentReporter& reporter) const {
+    tolv::FamForm::ReportParents(reporter);
+    zarn::IDocument* document = GetDocument();
+    if (!document) {
+        TQ_WARN(kUnit, "tq::StairFamilyForm::ReportParents", L"无效参数");
+        return;
+    }
+    if (!document->IsFamilyDocument())
+        return;
+    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
+    if (!manager) {
+        TQ_WARN(kUnit, "tq::StairFamilyForm::ReportParents", L"无效参数");
+        return;
+    }
+    reporter.ReportParent(manager->GetElementId());
+}
+
+namespace {
+
+// The family parameter of a built-in definition, or null. A missing
+// definition or definition library counts as a missing parameter.
+const zarn::Parameter* FindFamilyParameter(zarn::IDocument* document, const tolv::FamFamilyManager& manager,
+                                           const zarn::IParameterDefinition* definition) {
+    zarn::IParameterDefinitionLibrary* library = zarn::IParameterDefinitionLibrary::Get(document);
+    if (!definition || !library)
+        return nullptr;
+    return manager.GetFamilyParameter(library->FindIdByIdentity(definition->GetIdentity()));
+}
+
+}  // namespace
+
+void StairFamilyForm::ComputeGRep() {
+    const char* const function = "tq::StairFamilyForm::ComputeGRep";
+    zarn::IDocument* document = GetDocument();
+    tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
+    if (!manager) {
+        TQ_WARN(kUnit, function, L"pFamilyManager为空");
+        return;
+    }
+    StairBodyBuilder builder;
+    auto read = [&](const zarn::IParameterDefinition* definition) {
+        const zarn::Parameter* parameter = FindFamilyParameter(document, *manager, definition);
+        if (!parameter)
+            TQ_WARN(kUnit, function, L"获取参数失败");
+        return parameter;
+    };
+
+    const zarn::Parameter* parameter = read(GetParamDef_TqStairLandingThicknessBuiltInParameter());
+    if (!parameter)
+        return;
+    builder.SetLandingThickness(parameter->GetDouble());
+    builder.SetFloorLandingThickness(parameter->GetDouble());
+    if (!(parameter = read(GetParamDef_TqStairFlightsThicknessBuiltInParameter())))
+        return;
+    builder.SetFlightsThickness(parameter->GetDouble());
+    if (!(parameter = read(GetParamDef_TqStairRiserHeightBuiltInParameter())))
+        return;
+    builder.SetRiserHeight(parameter->GetDouble());
+    if (!(parameter = read(GetParamDef_TqStairMaxStepNumberBuiltInParameter())))
+        return;
+    builder.SetTotalSteps(parameter->GetInt());
+    if (!(parameter = read(GetParamDef_TqStairPedalExtendBuiltInParameter())))
+        return;
+    builder.SetPedalExtend(parameter->GetDouble());
+    if (!(parameter = read(GetParamDef_TqStairContourBuiltInParameter())))
+        return;
+    const zarn::IParameterCustomData* customData = parameter->GetCustomData();
+    const StairCustomData* contour = zarn::QueryAs<StairCustomData>(customData);
+    if (!contour) {
+        TQ_WARN(kUnit, function, L"获取参数失败");
+        return;
+    }
+    builder.SetStairCustomData(zarn::OwnerPtrCast<StairCustomData>(contour->Clone()));
+
+    if (!builder.IsParametersValid(nullptr)) {
+        std::wstring text = zarn::TranslatorManager::Get()->Translate(s_moduleName, L"楼梯参数不合法");
+        zarn::UserTransactionUtils::PostTransactionError(
+            document, zarn::ITransactionError::CreateGeneralError(zarn::TransactionErrorType(3), text));
+        return;
+    }
+    zarn::OwnerPtr<zarn::IGraphicsElementShape> shape = builder.BuildStairGrep();
+    if (!shape) {
+        TQ_WARN(kUnit, function, L"BuildStairGrep失败");
+        return;
+    }
+    shape->SetElementId(GetElementId());
+    const zarn::IElementBasicInformation* information = GetBasicInformation();
+    if (!information) {
+        TQ_WARN(kUnit, function, L"GetBasicInformation()为空");
+        return;
+    }
+    shape->SetStyleId(zarn::GraphicsSettingsElement::CategoryIdToGStyleId(document, information->GetCategory(),
+                                                                         zarn::CollaborationScope(0), L""));
+    zarn::IElementModelShape* modelShape = GetElementModelShape();
+    if (!modelShape) {
+        TQ_WARN(kUnit, function, L"pElementModelShape为空");
+        return;
+    }
+    modelShape->SetShape(std::move(shape));
+}
+
+// --- components -------------------------------------------------------------
+
+void StairFamilyFormCopyStrategyComponent::Report(const zarn::ICopyContext& context,
+                                                  zarn::ICopyStrategyReporter& reporter) const {
+    tolv::FamFormCopyStrategyComponent::Report(context, reporter);
+    zarn::IDocument* document = GetDocument();
+    if (!document) {
+        TQ_WARN(kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report", L"pDoc为空");
+        return;
+    }
+    zarn::IElement* owner = document->GetElementById(GetOwnerElementId());
+    if (!zarn::QueryAs<StairFamilyForm>(owner))
+        TQ_WARN(kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report", L"获取到的Element指针不应该为空");
+}
+
+void StairFamilyFormRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
+    const StairFamilyForm* form = zarn::QueryAs<StairFamilyForm>(GetOwnerElement());
+    zarn::ElementRegenerationBehavior::GetCalculators(calculators);
+    if (!form || !calculators || form->GetIsEditingSketch())
+        return;
+    const zarn::IElementModelShape* modelShape = form->GetElementModelShape();
+    if (!modelShape) {
+        TQ_WARN(kUnit, "tq::StairFamilyFormRegenerationBehavior::GetCalculators", L"pElementModelShape为空");
+        return;
+    }
+    calculators->AddCalculator(CreateStairFamilyFormGRepCalculator(form->GetDocument(), modelShape->GetShapeRdId()),
+                               0);
+}
+
+}  // namespace tq

@@ -1,0 +1,202 @@
+#include "StairFormFixture.h"
+#include "platform/DevService/TranslatorManager.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "platform/Model/Calculator.h"
+#include "platform/Model/GraphicsStyle.h"
+#include "src/Stair/TqStairFormCalculators.h"
+
+namespace stairformtest {
+namespace {
+
+using tq::StairFamilyForm;
+
+// Custom data of another class than the stair contour.
+class OtherCustomData : public zarn::IParameterCustomData {
+public:
+    std::wstring GetCustomDataId() const override { return L"Other"; }
+    int GetVersion() const override { return 1; }
+    zarn::OwnerPtr<zarn::IParameterCustomData> Clone() const override {
+        return zarn::OwnerPtr<zarn::IParameterCustomData>(new OtherCustomData());
+    }
+    bool HasSameValue(const zarn::IParameterCustomData*) const override { return false; }
+    bool IsLessThan(const zarn::IParameterCustomData*) const override { return false; }
+};
+
+class StairRegenerationTest : public StairFormTest {
+protected:
+    void SetUp() override {
+        StairFormTest::SetUp();
+        m_form = StairFamilyForm::Create(m_document.get());
+        ASSERT_NE(m_form, nullptr);
+    }
+    void TearDown() override { zarn::TranslatorManager::Get()->SetTranslator(nullptr); }
+
+    std::size_t CalculatorCount() {
+        zarn::CalculatorCollection collection;
+        m_form->GetElementRegenerationComponent()->GetCalculators(&collection);
+        return collection.Size();
+    }
+    zarn::OwnerPtr<zarn::ICalculator> Calculator() {
+        return tq::CreateStairFamilyFormGRepCalculator(m_document.get(),
+                                                       m_form->GetElementModelShape()->GetShapeRdId());
+    }
+    const zarn::IGraphicsElementShape* Shape() const { return m_form->GetElementModelShape()->GetShape(); }
+
+    StairFamilyForm* m_form = nullptr;
+};
+
+TEST_F(StairRegenerationTest, BehaviourSuppliesOneCalculatorUnlessTheSketchIsEdited) {
+    zarn::CalculatorCollection collection;
+    m_form->GetElementRegenerationComponent()->GetCalculators(&collection);
+    ASSERT_EQ(collection.Size(), 1u);
+    EXPECT_EQ(collection.Get(0)->GetCalculatorName(), L"StairFamilyFormGRepCalculator");
+    EXPECT_EQ(collection.Get(0)->GetRegenDataId(), m_form->GetElementModelShape()->GetShapeRdId());
+    EXPECT_EQ(collection.Get(0)->GetElement(), static_cast<zarn::IElement*>(m_form));
+
+    m_form->SetIsEditingSketch(true);
+    EXPECT_EQ(CalculatorCount(), 0u);
+    m_form->SetIsEditingSketch(false);
+    EXPECT_EQ(CalculatorCount(), 1u);
+}
+
+TEST_F(StairRegenerationTest, BehaviourWithoutOwnerAddsOnlyTheBaseCalculators) {
+    m_form->GetElementRegenerationComponent()->SetOwnerElement(nullptr);
+    EXPECT_EQ(CalculatorCount(), 0u);
+    m_form->GetElementRegenerationComponent()->GetCalculators(nullptr);
+}
+
+TEST_F(StairRegenerationTest, InputsAreTheTypeNameAndTheFamilyParameters) {
+    std::vector<zarn::RegenDataId> ids;
+    Calculator()->ReportInputDataIds(ids);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], m_manager->GetCurrentTypeNameRdId());
+    EXPECT_EQ(ids[1], m_manager->GetElementParameters()->GetParametersRdId());
+}
+
+TEST_F(StairRegenerationTest, NoInputsAndNoWarningOutsideAFamilyDocument) {
+    zarn::OwnerPtr<zarn::IDocument> project = zarn::IDocument::Create(false);
+    zarn::DocUtil::CreateElement<tolv::FamFamilyManager>(project.get(), zarn::ElementCreationOptions(0), nullptr,
+                                                         zarn::UniIdentity());
+    StairFamilyForm* form = StairFamilyForm::Create(project.get());
+    ASSERT_NE(form, nullptr);
+    std::vector<zarn::RegenDataId> ids;
+    tq::CreateStairFamilyFormGRepCalculator(project.get(), form->GetElementModelShape()->GetShapeRdId())
+        ->ReportInputDataIds(ids);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 0u);
+}
+
+TEST_F(StairRegenerationTest, CalculatorWithoutTargetWarns) {
+    zarn::OwnerPtr<zarn::ICalculator> lost = tq::CreateStairFamilyFormGRepCalculator(
+        m_document.get(), m_manager->GetElementModelShape()->GetShapeRdId());  // names the manager
+    std::vector<zarn::RegenDataId> ids;
+    lost->ReportInputDataIds(ids);
+    lost->Execute();
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(Warnings(L"目标为空"), 2u);
+    EXPECT_EQ(lost->GetElement(), nullptr);
+}
+
+TEST_F(StairRegenerationTest, RegenerationInstallsAShapeStampedWithTheFormAndItsStyle) {
+    std::vector<char> contourBefore =
+        zarn::QueryAs<tq::StairCustomData>(Parameter(5)->GetCustomData())->Encode();
+    auto records = m_document->Regenerate();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].calculatorName, L"StairFamilyFormGRepCalculator");
+    ASSERT_NE(Shape(), nullptr) << "warnings: " << zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount();
+    EXPECT_EQ(Shape()->GetElementId(), m_form->GetElementId());
+    zarn::ElementId style = zarn::GraphicsSettingsElement::CategoryIdToGStyleId(m_document.get(), StairsCategory(),
+                                                                               zarn::CollaborationScope(0), L"");
+    EXPECT_TRUE(style.IsValid());
+    EXPECT_EQ(Shape()->GetStyleId(), style);
+    EXPECT_GE(Shape()->GetChildCount(), 1);
+    EXPECT_TRUE(m_document->GetTransactionErrors().empty());
+    EXPECT_EQ(zarn::QueryAs<tq::StairCustomData>(Parameter(5)->GetCustomData())->Encode(), contourBefore)
+        << "the family's own contour changed";
+}
+
+TEST_F(StairRegenerationTest, EachMissingParameterStopsAndKeepsTheGraphics) {
+    m_document->Regenerate();
+    const zarn::IGraphicsElementShape* before = Shape();
+    ASSERT_NE(before, nullptr);
+    for (int missing = 0; missing < 6; ++missing) {
+        SCOPED_TRACE(missing);
+        zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+        zarn::OwnerPtr<zarn::IDocument> document =
+            tolv::FamilyDocumentUtils::CreateFamilyDocument(StairsCategory(), StairDefinitions());
+        tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document.get());
+        StairFamilyForm* form = StairFamilyForm::Create(document.get());
+        ASSERT_NE(form, nullptr);
+        int ids[6];
+        for (int i = 0; i < 6; ++i)
+            ids[i] = zarn::IParameterDefinitionLibrary::Get(document.get())
+                         ->FindIdByIdentity(StairDefinitions()[static_cast<std::size_t>(i)]->GetIdentity());
+        manager->GetFamilyParameterFW(ids[0])->SetDouble(200);
+        manager->GetFamilyParameterFW(ids[1])->SetDouble(150);
+        manager->GetFamilyParameterFW(ids[2])->SetDouble(150);
+        manager->GetFamilyParameterFW(ids[3])->SetInt(3);
+        manager->GetFamilyParameterFW(ids[4])->SetDouble(30);
+        manager->GetFamilyParameterFW(ids[5])->SetCustomData(stairtest::SingleFlightContour());
+        document->Regenerate();
+        const zarn::IGraphicsElementShape* built = form->GetElementModelShape()->GetShape();
+        ASSERT_NE(built, nullptr);
+        ASSERT_TRUE(manager->RemoveFamilyParameter(ids[missing]));
+        zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+        document->Regenerate();
+        EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"获取参数失败",
+                                                                             "tq::StairFamilyForm::ComputeGRep"),
+                  1u);
+        EXPECT_TRUE(document->GetTransactionErrors().empty());
+        EXPECT_EQ(form->GetElementModelShape()->GetShape(), built);
+    }
+}
+
+TEST_F(StairRegenerationTest, ContourOfAnotherClassCountsAsMissing) {
+    Parameter(5)->SetCustomData(zarn::OwnerPtr<zarn::IParameterCustomData>(new OtherCustomData()));
+    m_document->Regenerate();
+    EXPECT_EQ(Warnings(L"获取参数失败"), 1u);
+    EXPECT_EQ(Shape(), nullptr);
+    Parameter(5)->SetCustomData(zarn::OwnerPtr<zarn::IParameterCustomData>());
+    m_document->Regenerate();
+    EXPECT_EQ(Warnings(L"获取参数失败"), 2u);
+}
+
+TEST_F(StairRegenerationTest, DocumentWithoutDefinitionLibraryCountsAsMissing) {
+    zarn::OwnerPtr<zarn::IDocument> bare = zarn::IDocument::Create(true, false);
+    zarn::DocUtil::CreateElement<tolv::FamFamilyManager>(bare.get(), zarn::ElementCreationOptions(0), nullptr,
+                                                         zarn::UniIdentity());
+    StairFamilyForm* form = StairFamilyForm::Create(bare.get());
+    ASSERT_NE(form, nullptr);
+    bare->Regenerate();
+    EXPECT_EQ(Warnings(L"获取参数失败"), 1u);
+    EXPECT_EQ(form->GetElementModelShape()->GetShape(), nullptr);
+}
+
+TEST_F(StairRegenerationTest, RejectedParametersPostOneTranslatedErrorAndKeepTheGraphics) {
+    zarn::TranslatorManager::Get()->SetTable({{{L"Dorvane", L"楼梯参数不合法"}, L"Invalid stair parameters"}});
+    m_document->Regenerate();
+    const zarn::IGraphicsElementShape* before = Shape();
+    ASSERT_NE(before, nullptr);
+    Parameter(3)->SetInt(2);
+    zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+    m_document->Regenerate();
+    auto errors = m_document->GetTransactionErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(static_cast<int>(errors[0]->GetType()), 3);
+    EXPECT_EQ(errors[0]->GetText(), L"Invalid stair parameters");
+    EXPECT_EQ(Shape(), before);
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 0u);
+}
+
+TEST_F(StairRegenerationTest, NoFamilyManagerStopsTheBuild) {
+    zarn::OwnerPtr<zarn::IDocument> plain = zarn::IDocument::Create(true);
+    StairFamilyForm::Create(plain.get());
+    zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+    plain->Regenerate();
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"pFamilyManager为空",
+                                                                         "tq::StairFamilyForm::ComputeGRep"),
+              1u);
+}
+
+}  // namespace
+}  // namespace stairformtest
