@@ -254,3 +254,9 @@ void StairFamilyFormRegenerationBehavior::GetCalculators(zarn::ICalculatorCollec
 }
 
 }  // namespace tq
+
+// The host program's way to make a stair form in a family document without
+// linking the library: a plain-named entry point it finds with dlsym.
+extern "C" DORVANE_EXPORT zarn::IElement* TqStairHost_CreateForm(zarn::IDocument* document) {
+    return tq::StairFamilyForm::Create(document);
+}
