@@ -107,13 +107,16 @@ private:                                                                        
     static void NdbAddPropertyAt(::tq::detail::PropertyIndex<I>) {}
 
 #define TQ_PERSISTENT_PROPERTY(Type, Name, TypeString)                                                       \
+public:                                                                                                      \
+    using NdbTypeOf##Name = Type;                                                                            \
+                                                                                                             \
 protected:                                                                                                   \
-    const Type& Get##Name##__() const { return m_##Name; }                                                   \
-    Type& Get##Name##FW__() {                                                                                \
+    const NdbTypeOf##Name& Get##Name##__() const { return m_##Name; }                                                   \
+    NdbTypeOf##Name& Get##Name##FW__() {                                                                                \
         ::tq::detail::AnnounceBefore(this);                                                                  \
         return m_##Name;                                                                                     \
     }                                                                                                        \
-    void Set##Name##__(const Type& value) {                                                                  \
+    void Set##Name##__(const NdbTypeOf##Name& value) {                                                                  \
         ::tq::detail::AnnounceBefore(this);                                                                  \
         m_##Name = value;                                                                                    \
         ::tq::detail::AnnounceAfter(this);                                                                   \
@@ -123,13 +126,13 @@ private:                                                                        
     static constexpr int NdbIndexOf##Name = __COUNTER__ - NdbPropertyCounterBase;                            \
     static void NdbAddPropertyAt(::tq::detail::PropertyIndex<NdbIndexOf##Name>) { AddNdb##Name##Property(); } \
     static void AddNdb##Name##Property() {                                                                   \
-        if (::zarn::InferTypeAndAddPropertySchema(static_cast<Type*>(nullptr), ms_pNdbClassSchema, L## #Name, \
+        if (::zarn::InferTypeAndAddPropertySchema(static_cast<NdbTypeOf##Name*>(nullptr), ms_pNdbClassSchema, L## #Name, \
                                                   TypeString, &NdbThisClass::m_##Name, 273) ==               \
             ::zarn::NdbAddPropertyResult::RawPointer)                                                        \
             ::tq::detail::RaiseRawPointerAssertion(__FILE__, __LINE__, "AddNdb" #Name "Property");           \
         NdbAddPropertyAt(::tq::detail::PropertyIndex<NdbIndexOf##Name + 1>());                               \
     }                                                                                                        \
-    Type m_##Name{};
+    NdbTypeOf##Name m_##Name{};
 
 #define TQ_PERSISTENT_LIST_PROPERTY(Element, Name, ElementTypeString)                                        \
 protected:                                                                                                   \

@@ -9,6 +9,7 @@ namespace gluetest {
 
 TQ_PERSISTENT_CLASS_IMPL(gluetest::Part, zarn::NdbObjectSchematic, L"5E0C1A7B - 0D4F - 4A2B - 9C13 - 7F55E2A10001")
 TQ_PERSISTENT_CLASS_IMPL(gluetest::Gadget, zarn::NdbObjectSchematic, L"5E0C1A7B - 0D4F - 4A2B - 9C13 - 7F55E2A10002")
+TQ_PERSISTENT_CLASS_IMPL(gluetest::RawHolder, zarn::NdbObjectSchematic, L"5E0C1A7B - 0D4F - 4A2B - 9C13 - 7F55E2A10004")
 TQ_PERSISTENT_CLASS_IMPL(Misnamed, zarn::NdbObjectSchematic, L"5E0C1A7B - 0D4F - 4A2B - 9C13 - 7F55E2A10003")
 
 }  // namespace gluetest

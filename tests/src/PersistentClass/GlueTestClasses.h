@@ -68,4 +68,12 @@ class Misnamed : public zarn::NdbObjectSchematic {
     TQ_PERSISTENT_CLASS(Misnamed, zarn::NdbObjectSchematic)
 };
 
+// A raw pointer field: registering it must assert, and the next field is
+// still registered.
+class RawHolder : public zarn::NdbObjectSchematic {
+    TQ_PERSISTENT_CLASS(gluetest::RawHolder, zarn::NdbObjectSchematic)
+    TQ_PERSISTENT_PROPERTY(gluetest::Part*, Raw, L"Part*")
+    TQ_PERSISTENT_PROPERTY(double, After, L"double")
+};
+
 }  // namespace gluetest

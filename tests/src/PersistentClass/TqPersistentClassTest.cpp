@@ -223,5 +223,31 @@ TEST_F(PersistentClassTest, WrongFullNameAssertsAndStillRegisters) {
     EXPECT_TRUE(zarn::AssertHelper::GetInstance()->GetRecords().empty());
 }
 
+TEST_F(PersistentClassTest, RawPointerPropertyAssertsAndTheNextIsStillRegistered) {
+    zarn::SetAssertEnabled(true);
+    RawHolder holder;
+    EXPECT_EQ(holder.GetClassSchema(), nullptr) << "no schema before registration";
+    const zarn::ClassId idBefore = RawHolder::GetClassId();
+    RawHolder::AddNdbSchema();
+    EXPECT_EQ(holder.GetClassSchema(), RawHolder::GetStaticClassSchema());
+    EXPECT_EQ(RawHolder::GetStaticClassSchema()->GetClassId(), idBefore);
+    auto records = zarn::AssertHelper::GetInstance()->GetRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].message,
+              L"!\"Raw pointer as property who supports archive must be only zarn::IDocument* or IElement*\"");
+    const auto& properties = RawHolder::GetStaticClassSchema()->GetProperties();
+    ASSERT_EQ(properties.size(), 1u);
+    EXPECT_EQ(properties[0].name, L"After");
+}
+
+TEST_F(PersistentClassTest, AssertionsGoToTheLogWhenDisabled) {
+    zarn::SetAssertEnabled(false);
+    Misnamed::AddNdbSchema();
+    auto records = zarn::AssertHelper::GetInstance()->GetRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].logged);
+    zarn::SetAssertEnabled(true);
+}
+
 }  // namespace
 }  // namespace gluetest
