@@ -65,11 +65,11 @@ public:
     // tag per curve (see the order above).
     //
     // Null for: a null or empty polygon; a loop that is not closed, has a
-    // curve of zero length or encloses no area; a hole not inside the outer
-    // loop; a faceTags count other than the curve count; a direction of zero
+    // curve of zero length, encloses no area, crosses or touches itself or
+    // another loop; a hole not inside the outer loop or inside another hole;
+    // a faceTags count other than the curve count; a direction of zero
     // length or lying in the profile plane; |end - start| not greater than
-    // LENGTH_EPS; a non-finite number; a kernel failure. Loops that cross
-    // themselves or each other are not detected.
+    // LENGTH_EPS; a non-finite number; a kernel failure.
     static OwnerPtr<IBody> CreateExtrudeBody(IGraphicsNodeIdAsker* asker, const Coordinate3d& frame,
                                              const IPolygon* polygon, const Vector3d& direction, double start,
                                              double end, const std::vector<int>& faceTags);

@@ -109,6 +109,67 @@ bool IsInside(const std::vector<Vector2d>& polyline, const Vector2d& p) {
     return inside;
 }
 
+double Orient(const Vector2d& a, const Vector2d& b, const Vector2d& c) { return (b - a).Cross(c - a); }
+
+bool OnSegment(const Vector2d& a, const Vector2d& b, const Vector2d& p, double tolerance) {
+    Vector2d ab = b - a;
+    double length = ab.Length();
+    if (length <= tolerance)
+        return p.Distance(a) <= tolerance;
+    double along = (p - a).Dot(ab) / length;
+    return along >= -tolerance && along <= length + tolerance && std::fabs(ab.Cross(p - a)) / length <= tolerance;
+}
+
+// Whether two segments touch or cross (within tolerance).
+bool SegmentsMeet(const Vector2d& p1, const Vector2d& p2, const Vector2d& q1, const Vector2d& q2, double tolerance) {
+    double d1 = Orient(q1, q2, p1), d2 = Orient(q1, q2, p2);
+    double d3 = Orient(p1, p2, q1), d4 = Orient(p1, p2, q2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return OnSegment(q1, q2, p1, tolerance) || OnSegment(q1, q2, p2, tolerance) || OnSegment(p1, p2, q1, tolerance) ||
+           OnSegment(p1, p2, q2, tolerance);
+}
+
+// No loop crosses itself or another, and no loop folds back on itself;
+// neighbours within a loop may only share their common end. Arcs are taken as
+// their polylines, so arcs that nearly touch are judged at that resolution.
+bool LoopsAreSimpleAndApart(const std::vector<std::vector<Vector2d>>& loops) {
+    struct Segment {
+        Vector2d a, b;
+        size_t loop, index, count;
+    };
+    std::vector<Segment> segments;
+    for (size_t l = 0; l < loops.size(); ++l)
+        for (size_t i = 0; i < loops[l].size(); ++i)
+            segments.push_back({loops[l][i], loops[l][(i + 1) % loops[l].size()], l, i, loops[l].size()});
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        Box2d sBox(s.a, s.b);
+        for (size_t j = i + 1; j < segments.size(); ++j) {
+            const Segment& t = segments[j];
+            bool next = s.loop == t.loop && (t.index == (s.index + 1) % s.count || s.index == (t.index + 1) % s.count);
+            if (next) {
+                // Sharing one end: wrong only when they run back over each other.
+                const Segment& first = t.index == (s.index + 1) % s.count ? s : t;
+                const Segment& second = &first == &s ? t : s;
+                Vector2d u = first.b - first.a, v = second.b - second.a;
+                if (std::fabs(u.Cross(v)) <= LENGTH_EPS * (u.Length() + v.Length()) && u.Dot(v) < 0.0)
+                    return false;
+                continue;
+            }
+            Box2d tBox(t.a, t.b);
+            if (tBox.GetMinPoint().X() > sBox.GetMaxPoint().X() + LENGTH_EPS ||
+                sBox.GetMinPoint().X() > tBox.GetMaxPoint().X() + LENGTH_EPS ||
+                tBox.GetMinPoint().Y() > sBox.GetMaxPoint().Y() + LENGTH_EPS ||
+                sBox.GetMinPoint().Y() > tBox.GetMaxPoint().Y() + LENGTH_EPS)
+                continue;
+            if (SegmentsMeet(s.a, s.b, t.a, t.b, LENGTH_EPS))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsValidRegion(const IPolygon& polygon) {
@@ -116,22 +177,28 @@ bool IsValidRegion(const IPolygon& polygon) {
     if (loops < 1)
         return false;
     double outer = 0.0;
-    std::vector<Vector2d> outline;
+    std::vector<std::vector<Vector2d>> polylines;
     for (int i = 0; i < loops; ++i) {
         const IPolyCurve* loop = polygon.GetPolyCurveView(i);
         if (!loop || !IsValidLoop(*loop))
             return false;
         double area = std::fabs(loop->GetSignedArea());
-        if (i == 0) {
+        if (i == 0)
             outer = area;
-            outline = Polyline(*loop);
-            continue;
-        }
-        // A hole lies inside the outline: smaller, and its middle points inside.
-        if (!(area < outer))
+        else if (!(area < outer))
             return false;
-        for (int k = 0; k < loop->CurveCount(); ++k)
-            if (!IsInside(outline, loop->GetCurve(k)->GetMiddlePoint()))
+        polylines.push_back(Polyline(*loop));
+    }
+    if (!LoopsAreSimpleAndApart(polylines))
+        return false;
+    // Loops that do not cross: a hole is inside the outline and outside the
+    // other holes when one of its points is.
+    for (size_t i = 1; i < polylines.size(); ++i) {
+        const Vector2d& p = polylines[i].front();
+        if (!IsInside(polylines[0], p))
+            return false;
+        for (size_t j = 1; j < polylines.size(); ++j)
+            if (j != i && IsInside(polylines[j], p))
                 return false;
     }
     return true;

@@ -20,7 +20,8 @@ struct KernelProfile {
 };
 
 // Checks that the polygon is a valid region (closed loops of curves longer
-// than LENGTH_EPS, each enclosing area, holes inside the outer loop)
+// than LENGTH_EPS, each enclosing area, none crossing or touching another,
+// holes inside the outer loop and apart from each other)
 // and builds its face in the frame's XY plane, moved by offset. False for an
 // invalid region; may throw kernel exceptions (callers catch).
 bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, const Vector3d& offset,

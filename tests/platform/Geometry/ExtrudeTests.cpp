@@ -178,6 +178,18 @@ TEST(Extrude, InvalidInputGivesNullAndAsksNothing) {
     auto holeAcrossEdge = IPolygon::Create();
     holeAcrossEdge->AddPolyCurve(RectangleLoop(0, 0, 10, 10));
     holeAcrossEdge->AddPolyCurve(RectangleLoop(8, 4, 12, 6));
+    auto bowTie = IPolygon::Create();
+    bowTie->AddPolyCurve(IPolyCurve::Create({{0, 0}, {10, 10}, {10, 0}, {0, 6}, {0, 0}}));
+    auto spike = IPolygon::Create();
+    spike->AddPolyCurve(IPolyCurve::Create({{0, 0}, {10, 0}, {10, 10}, {10, 5}, {0, 5}, {0, 0}}));
+    auto nestedHoles = IPolygon::Create();
+    nestedHoles->AddPolyCurve(RectangleLoop(0, 0, 10, 10));
+    nestedHoles->AddPolyCurve(RectangleLoop(2, 2, 8, 8));
+    nestedHoles->AddPolyCurve(RectangleLoop(4, 4, 6, 6));
+    auto crossingHoles = IPolygon::Create();
+    crossingHoles->AddPolyCurve(RectangleLoop(0, 0, 10, 10));
+    crossingHoles->AddPolyCurve(RectangleLoop(2, 2, 6, 6));
+    crossingHoles->AddPolyCurve(RectangleLoop(4, 4, 8, 8));
     auto emptyLoop = IPolygon::Create();
     emptyLoop->AddPolyCurve(IPolyCurve::Create({}));
 
@@ -199,6 +211,10 @@ TEST(Extrude, InvalidInputGivesNullAndAsksNothing) {
         {"hole larger than outline", bigHole.get(), Vector3d::UnitZ, 0, 1, Tags(8)},
         {"hole outside the outline", holeOutside.get(), Vector3d::UnitZ, 0, 1, Tags(8)},
         {"hole across the outline", holeAcrossEdge.get(), Vector3d::UnitZ, 0, 1, Tags(8)},
+        {"loop crossing itself", bowTie.get(), Vector3d::UnitZ, 0, 1, Tags(4)},
+        {"loop folding back", spike.get(), Vector3d::UnitZ, 0, 1, Tags(5)},
+        {"hole inside a hole", nestedHoles.get(), Vector3d::UnitZ, 0, 1, Tags(12)},
+        {"holes crossing", crossingHoles.get(), Vector3d::UnitZ, 0, 1, Tags(12)},
         {"too few tags", good.get(), Vector3d::UnitZ, 0, 1, Tags(3)},
         {"too many tags", good.get(), Vector3d::UnitZ, 0, 1, Tags(5)},
         {"zero direction", good.get(), Vector3d::Zero, 0, 1, Tags(4)},
