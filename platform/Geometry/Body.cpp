@@ -3,9 +3,8 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
-#include <BRepLProp_SLProps.hxx>
+#include <BRepGProp_Face.hxx>
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -69,14 +68,15 @@ Vector3d OccFace::GetNormal() const {
             return Vector3d::Zero;
         double u = 0.0, v = 0.0;
         projection.LowerDistanceParameters(u, v);
-        BRepAdaptor_Surface surface(m_face, false);
-        BRepLProp_SLProps local(surface, u, v, 1, 1e-9);
-        if (!local.IsNormalDefined())
+        // Takes the face's orientation into account: the outward normal.
+        BRepGProp_Face local(m_face);
+        gp_Pnt point;
+        gp_Vec normal;
+        local.Normal(u, v, point, normal);
+        if (normal.Magnitude() <= 1e-300)
             return Vector3d::Zero;
-        gp_Dir n = local.Normal();
-        if (m_face.Orientation() == TopAbs_REVERSED)
-            n.Reverse();
-        return Vector3d(n.X(), n.Y(), n.Z());
+        normal.Normalize();
+        return Vector3d(normal.X(), normal.Y(), normal.Z());
     } catch (...) {
         return Vector3d::Zero;
     }
@@ -182,9 +182,8 @@ bool OccBody::Transform(const Matrix4d& m) {
             faces.emplace_back(TopoDS::Face(transform.ModifiedShape(f.Shape())), f.GetTopologyId());
         for (const auto& e : m_edges)
             edges.emplace_back(TopoDS::Edge(transform.ModifiedShape(e.Shape())), e.GetTopologyId());
-        m_shape = transform.Shape();
-        m_faces.swap(faces);
-        m_edges.swap(edges);
+        // Through the constructor: faces are re-taken with the orientation the moved solid gives them.
+        *this = OccBody(transform.Shape(), std::move(faces), std::move(edges));
         return true;
     } catch (...) {
         return false;

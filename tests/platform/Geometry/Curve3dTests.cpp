@@ -5,6 +5,7 @@
 #include "platform/Geometry/GeometryFactoryManager.h"
 #include "platform/Geometry/ILine3d.h"
 #include "platform/Geometry/ISpiralLine3d.h"
+#include "platform/Math/Matrix4d.h"
 
 using namespace zarn;
 
@@ -63,6 +64,22 @@ TEST(Spiral, FrameSetsAxisAndStartDirection) {
     ASSERT_TRUE(spiral);
     ExpectNear(spiral->GetStartPoint(), Vector3d(0, -10, 0));
     ExpectNear(spiral->GetEndPoint(), Vector3d(0, 10, 20));
+}
+
+TEST(Spiral, MirroredSpiralRunsThroughTheMirroredPoints) {
+    auto spiral = Factory().CreateSpiral(Coordinate3d(), 10.0, 0.0, 40.0, 1, 0.25);
+    Vector3d middle = spiral->GetPoint(spiral->GetRange().Middle());
+    Matrix4d mirror;
+    mirror.Set(0, 0, -1.0);
+    ASSERT_TRUE(spiral->Transform(mirror));
+    ExpectNear(spiral->GetStartPoint(), Vector3d(-10, 0, 0));
+    ExpectNear(spiral->GetEndPoint(), Vector3d(0, 10, 10));
+    ExpectNear(spiral->GetPoint(spiral->GetRange().Middle()), Vector3d(-middle.X(), middle.Y(), middle.Z()));
+    Matrix4d scale;
+    scale.Set(0, 0, 2.0);
+    scale.Set(1, 1, 2.0);
+    scale.Set(2, 2, 2.0);
+    EXPECT_FALSE(spiral->Transform(scale)) << "a scaled helix is kept unchanged";
 }
 
 TEST(Spiral, InvalidArgumentsGiveNull) {

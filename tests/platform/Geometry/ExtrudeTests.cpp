@@ -262,4 +262,15 @@ TEST(Body, TransformMovesFacesAndKeepsIds) {
     shear.Set(0, 1, 0.5);
     EXPECT_FALSE(body->Transform(shear));
     ExpectNear(body->GetFace(0)->GetCentroid(), Vector3d(105, 0, 15));
+
+    // A mirror keeps the solid the right way out: normals still point outwards.
+    Matrix4d mirror;
+    mirror.Set(0, 0, -1.0);
+    ASSERT_TRUE(body->Transform(mirror));
+    EXPECT_NEAR(body->GetVolume(), 6000.0, 1e-6);
+    EXPECT_TRUE(body->IsValid());
+    ExpectNear(body->GetFace(0)->GetCentroid(), Vector3d(-105, 0, 15));
+    ExpectNear(body->GetFace(0)->GetNormal(), Vector3d(0, -1, 0));
+    ExpectNear(body->GetFace(1)->GetNormal(), Vector3d(-1, 0, 0));  // the face once at x = 110
+    EXPECT_EQ(body->GetFace(1)->GetTopologyId(), 101);
 }
