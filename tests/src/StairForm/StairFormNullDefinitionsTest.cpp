@@ -1,0 +1,35 @@
+// The add-in loaded on a platform whose factory creates no definition: every
+// stair parameter getter answers null, and the stair form's regeneration must
+// treat that as a missing parameter.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "platform/DevService/DebugMessageMgr.h"
+#include "platform/FamilyService/FamilyService.h"
+#include "tests/src/AddinLibrary.h"
+
+namespace {
+
+TEST(StairFormNullDefinitions, RegenerationStopsAsForAMissingParameter) {
+    zarn::IParameterDefinition::SetFactory(
+        [](const zarn::ParameterDefinitionAttributes&) { return zarn::OwnerPtr<zarn::IParameterDefinition>(); });
+    std::string error;
+    void* addin = testing_support::LoadAddin(error);
+    ASSERT_NE(addin, nullptr) << error;
+    using CreateForm = zarn::IElement* (*)(zarn::IDocument*);
+    auto create = reinterpret_cast<CreateForm>(dlsym(addin, "TqStairHost_CreateForm"));
+    ASSERT_NE(create, nullptr);
+
+    zarn::OwnerPtr<zarn::IDocument> document = tolv::FamilyDocumentUtils::CreateFamilyDocument(zarn::UniIdentity(), {});
+    zarn::IElement* form = create(document.get());
+    ASSERT_NE(form, nullptr);
+    auto* messages = zarn::DebugMessageMgr::GetDebugMessageMgr();
+    messages->ClearMessages();
+    auto records = document->Regenerate();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(messages->CountMessages(L"获取参数失败", "tq::StairFamilyForm::ComputeGRep"), 1u);
+    EXPECT_EQ(form->GetElementModelShape()->GetShape(), nullptr);
+    EXPECT_TRUE(document->GetTransactionErrors().empty());
+}
+
+}  // namespace
