@@ -99,11 +99,6 @@ int RunDemo(const host::AddinLoader& addin, const std::vector<std::string>& args
     }
     std::cout << "wrote " << listing.string() << '\n';
 
-    if (!StairFormEntry(addin)) {
-        std::cerr << "dorvane-host: the add-in exports no stair form (TqStairHost_CreateForm); the example scenarios "
-                     "are not built\n";
-        return 0;
-    }
     const std::vector<std::filesystem::path> scenarios = ListScenarios(examples, error);
     if (error || scenarios.empty()) {
         std::cerr << "dorvane-host: no scenario files in " << examples << (error ? ": " + error.message() : "") << '\n';

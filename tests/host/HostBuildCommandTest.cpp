@@ -85,6 +85,117 @@ TEST_F(HostBuildCommandTest, TextThatIsNoScenarioAndAMissingFileAreRefused) {
     EXPECT_NE(m_stderr.find("cannot open"), std::string::npos) << m_stderr;
 }
 
+std::string ReferenceFlight(const std::string& name, const std::string& parameters) {
+    return R"({"kind": "stair", "name": ")" + name + R"(", "parameters": {)" + parameters + R"(},
+      "contour": {"flights": [{"left": {"line": [[0, 1000], [900, 1000]]}, "right": {"line": [[0, 0], [900, 0]]},
+        "risers": [{"curve": {"line": [[0, 0], [0, 1000]]}, "number": 1},
+                   {"curve": {"line": [[300, 0], [300, 1000]]}, "number": 2},
+                   {"curve": {"line": [[600, 0], [600, 1000]]}, "number": 3}]}]}})";
+}
+
+Json ReadSummary(const fs::path& path) {
+    std::ifstream file(path);
+    return Json::parse(file);
+}
+
+// Every face and edge of the node's body carries a topology id.
+testing::AssertionResult AllIdsSet(const Json& node) {
+    for (const char* list : {"faces", "edges"})
+        for (const Json& item : node[list])
+            if (item["id"].get<int>() < 0)
+                return testing::AssertionFailure() << "an entry of " << list << " has no id: " << item.dump();
+    return testing::AssertionSuccess();
+}
+
+TEST_F(HostBuildCommandTest, TheReferenceFlightBuildsOneNodeWithItsVolume) {
+    const fs::path scenario = fs::path(DORVANE_EXAMPLES_DIR) / "straight-flight.json";
+    ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+
+    ASSERT_TRUE(fs::exists(m_out / "straight-flight.step"));
+    EXPECT_EQ(ReadText(m_out / "straight-flight.step").rfind("ISO-10303-21;", 0), 0u);
+    // Binary STL: 80-byte header, a 4-byte count, 50 bytes per triangle.
+    const auto stlSize = fs::file_size(m_out / "straight-flight.stl");
+    EXPECT_GT(stlSize, 84u);
+    EXPECT_EQ((stlSize - 84) % 50, 0u);
+
+    const Json summary = ReadSummary(m_out / "straight-flight.summary.json");
+    ASSERT_EQ(summary["nodes"].size(), 1u) << summary.dump(1);
+    const Json& node = summary["nodes"][0];
+    EXPECT_EQ(node["id"], 0);
+    EXPECT_EQ(node["valid"], true);
+    EXPECT_NEAR(node["volume"].get<double>(), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(node["box"]["max"][0].get<double>(), 947.214, 1e-3);
+    EXPECT_NEAR(node["box"]["max"][1].get<double>(), 1000.0, 1e-6);
+    EXPECT_NEAR(node["box"]["max"][2].get<double>(), 450.0, 1e-6);
+    EXPECT_TRUE(AllIdsSet(node));
+    EXPECT_EQ(summary["shape"]["elementId"], summary["elementId"]);
+    EXPECT_GE(summary["shape"]["graphicsStyleId"].get<std::int64_t>(), 0);
+    EXPECT_TRUE(summary["transactionErrors"].empty());
+    EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
+    EXPECT_EQ(summary["files"],
+              Json::array({"straight-flight.step", "straight-flight.stl", "straight-flight.summary.json"}));
+}
+
+TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
+    ASSERT_EQ(Host("demo --out '" + m_out.string() + "'"), 0) << m_stderr;
+    EXPECT_TRUE(fs::exists(m_out / "parameters.tsv"));
+    int examples = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DORVANE_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++examples;
+        const std::string name = Json::parse(ReadText(entry.path()))["name"];
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::exists(m_out / (name + ".step")));
+        EXPECT_TRUE(fs::exists(m_out / (name + ".stl")));
+        const Json summary = ReadSummary(m_out / (name + ".summary.json"));
+        ASSERT_FALSE(summary["nodes"].empty());
+        for (const Json& node : summary["nodes"]) {
+            EXPECT_EQ(node["valid"], true);
+            EXPECT_GT(node["volume"].get<double>(), 0.0);
+        }
+        EXPECT_TRUE(summary["transactionErrors"].empty());
+    }
+    EXPECT_GE(examples, 3);
+    // Flights, landings and the beam end as one solid.
+    const Json twoFlights = ReadSummary(m_out / "two-flight-stair.summary.json");
+    ASSERT_EQ(twoFlights["nodes"].size(), 1u);
+    const Json& box = twoFlights["nodes"][0]["box"];
+    EXPECT_EQ(box["min"], Json::array({-1200.0, 0.0, 0.0}));
+    EXPECT_EQ(box["max"], Json::array({3600.0, 2100.0, 2400.0}));
+}
+
+TEST_F(HostBuildCommandTest, RejectedParametersEndInATransactionErrorWithoutBodies) {
+    // An older run's files must not pass for this run's.
+    fs::create_directories(m_out);
+    std::ofstream(m_out / "rejected.step") << "stale";
+    const fs::path scenario = WriteScenario("rejected.json", ReferenceFlight("rejected", R"(
+        "landingThickness": 200, "flightsThickness": 200, "riserHeight": 150, "maxStepNumber": 2, "pedalExtend": 0)"));
+    ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+
+    const Json summary = ReadSummary(m_out / "rejected.summary.json");
+    ASSERT_EQ(summary["transactionErrors"].size(), 1u);
+    EXPECT_EQ(summary["transactionErrors"][0]["type"], 3);
+    EXPECT_EQ(summary["transactionErrors"][0]["text"], "楼梯参数不合法");
+    EXPECT_TRUE(summary["shape"].is_null());
+    EXPECT_TRUE(summary["nodes"].empty());
+    EXPECT_FALSE(fs::exists(m_out / "rejected.step"));
+    EXPECT_FALSE(fs::exists(m_out / "rejected.stl"));
+}
+
+TEST_F(HostBuildCommandTest, ALeftOutParameterLeavesTheElementWithoutGraphics) {
+    const fs::path scenario = WriteScenario("no-riser-height.json", ReferenceFlight("no-riser-height", R"(
+        "landingThickness": 200, "flightsThickness": 200, "maxStepNumber": 6, "pedalExtend": 0)"));
+    ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+
+    const Json summary = ReadSummary(m_out / "no-riser-height.summary.json");
+    EXPECT_TRUE(summary["transactionErrors"].empty());
+    EXPECT_TRUE(summary["nodes"].empty());
+    ASSERT_FALSE(summary["warnings"].empty());
+    EXPECT_EQ(summary["warnings"].back()["message"], "获取参数失败");
+    EXPECT_EQ(summary["warnings"].back()["function"], "tq::StairFamilyForm::ComputeGRep");
+}
+
 TEST_F(HostBuildCommandTest, WrongWordsAreAUsageError) {
     EXPECT_EQ(Host("build"), 2);
     EXPECT_EQ(Host("build a.json b.json"), 2);
