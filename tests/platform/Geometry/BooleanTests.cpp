@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -48,10 +49,28 @@ BoolRun RunBoolean(const IBody* a, const IBody* b, BodyBooleanOperation op, doub
                 return ::testing::AssertionFailure() << "face " << list[n] << " has flag " << r.flag << " count "
                                                      << r.count << " as piece " << n << " of " << list.size();
         }
+    // Straight edges only: a traced edge lies on its source edge, a new edge
+    // on no edge of either operand.
+    auto onSegment = [](const IEdge& source, const Vector3d& p) {
+        Vector3d a = source.GetStartPoint(), b = source.GetEndPoint();
+        Vector3d ab = b - a;
+        double t = std::clamp((p - a).Dot(ab) / ab.SquaredLength(), 0.0, 1.0);
+        return (a + ab * t - p).Length() < 1e-6;
+    };
     for (size_t i = 0; i < run.edges.size(); ++i) {
         const auto& r = run.edges[i];
-        if (!r.isNewEdge && (r.operandIndex < 0 || r.operandIndex > 1 || !operands[r.operandIndex]->GetEdge(r.sourceIndex)))
+        Vector3d mid = run.body->GetEdge(static_cast<int>(i))->GetMidPoint();
+        if (r.isNewEdge) {
+            for (const IBody* operand : operands)
+                for (int k = 0; k < operand->GetEdgeCount(); ++k)
+                    if (onSegment(*operand->GetEdge(k), mid))
+                        return ::testing::AssertionFailure() << "new edge " << i << " lies on an operand edge";
+            continue;
+        }
+        if (r.operandIndex < 0 || r.operandIndex > 1 || !operands[r.operandIndex]->GetEdge(r.sourceIndex))
             return ::testing::AssertionFailure() << "edge " << i << " names no source edge";
+        if (!onSegment(*operands[r.operandIndex]->GetEdge(r.sourceIndex), mid))
+            return ::testing::AssertionFailure() << "edge " << i << " does not lie on its source edge";
     }
     return ::testing::AssertionSuccess();
 }
