@@ -157,6 +157,15 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
         EXPECT_TRUE(summary["transactionErrors"].empty());
     }
     EXPECT_GE(examples, 3);
+    // The single flight is its side outline pushed 1200 across: ten steps of
+    // 165 on 280, a soffit 160 thick square to the pitch line that meets the
+    // 200 thick floor landing's underside 23.49 short of the boundary's end,
+    // and meets the floor 313.49 past the first riser's foot.
+    const Json single = ReadSummary(m_out / "single-flight-stair.summary.json");
+    ASSERT_EQ(single["nodes"].size(), 1u);
+    EXPECT_NEAR(single["nodes"][0]["volume"].get<double>(), 8.574583903289e8, 8.574583903289e8 * 1e-6);
+    EXPECT_NEAR(single["nodes"][0]["box"]["max"][0].get<double>(), 2776.5125, 1e-3);
+    EXPECT_TRUE(AllIdsSet(single["nodes"][0]));
     // Flights, landings and the beam end as one solid.
     const Json twoFlights = ReadSummary(m_out / "two-flight-stair.summary.json");
     ASSERT_EQ(twoFlights["nodes"].size(), 1u);
