@@ -5,7 +5,7 @@
 #include <BRepGProp.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepTools.hxx>
+#include <BinTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -192,14 +192,14 @@ bool OccBody::Transform(const Matrix4d& m) {
 
 namespace {
 
-// The kernel's own exchange text of the shape, then the face and edge lists
+// The kernel's binary form of the shape (numbers bit-exact), then the face and edge lists
 // as positions in a walk of that shape, then the ids.
 GeometryEncoder EncodeBody(const OccBody& body) {
     GeometryEncoder e(GeometryType::Body);
     std::ostringstream text;
     TopTools_IndexedMapOfShape faceMap, edgeMap;
     try {
-        BRepTools::Write(body.Shape(), text, false, false, TopTools_FormatVersion_VERSION_1);
+        BinTools::Write(body.Shape(), text, false, false, BinTools_FormatVersion_VERSION_3);
         TopExp::MapShapes(body.Shape(), TopAbs_FACE, faceMap);
         TopExp::MapShapes(body.Shape(), TopAbs_EDGE, edgeMap);
     } catch (...) {  // an unwritable shape encodes as an empty one

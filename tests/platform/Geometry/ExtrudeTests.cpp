@@ -274,3 +274,18 @@ TEST(Body, TransformMovesFacesAndKeepsIds) {
     ExpectNear(body->GetFace(1)->GetNormal(), Vector3d(-1, 0, 0));  // the face once at x = 110
     EXPECT_EQ(body->GetFace(1)->GetTopologyId(), 101);
 }
+
+TEST(Body, EncodingIsExactAndRepeatable) {
+    auto bytesOf = [](const IBody& body) {
+        std::vector<char> bytes;
+        body.WriteBytes(bytes);
+        return bytes;
+    };
+    auto a = MakeBox(0, 0, 0, 10, 5, 2);
+    auto b = MakeBox(0, 0, 0, 10, 5, 2);
+    auto nudged = MakeBox(0, 0, 0, std::nextafter(10.0, 11.0), 5, 2);
+    EXPECT_EQ(bytesOf(*a), bytesOf(*b)) << "two builds of one solid encode alike";
+    EXPECT_EQ(a->ToText(), b->ToText());
+    EXPECT_NE(bytesOf(*a), bytesOf(*nudged)) << "one unit in the last place is a different solid";
+    EXPECT_NE(a->ToText(), nudged->ToText());
+}
