@@ -372,13 +372,15 @@ std::string ReadName(const Json& value, const std::string& path) {
 }
 
 Scenario ReadTop(const Json& value) {
-    ExpectObject(value, "", {"kind", "name", "parameters", "contour"});
+    ExpectObject(value, "", {"kind", "name", "description", "parameters", "contour"});
     Scenario scenario;
     const Json& kind = Required(value, "", "kind");
     if (!kind.is_string() || kind.get<std::string>() != "stair")
         Fail("kind", "expected \"stair\"");
     scenario.kind = "stair";
     scenario.name = ReadName(Required(value, "", "name"), "name");
+    if (const Json* description = Optional(value, "description"); description && !description->is_string())
+        Fail("description", "expected a string");
     if (const Json* parameters = Optional(value, "parameters"))
         scenario.parameters = ReadParameters(*parameters, "parameters");
     if (const Json* contour = Optional(value, "contour"))

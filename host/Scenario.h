@@ -92,6 +92,7 @@ struct StairParameters {
 struct Scenario {
     std::string kind;  // "stair"
     std::string name;  // names the output files; letters, digits, '_', '-', '.'
+    // An optional "description" text is checked to be a string and not kept.
     StairParameters parameters;
     std::optional<ContourSpec> contour;  // absent: no contour parameter in the family
 };

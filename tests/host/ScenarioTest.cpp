@@ -19,6 +19,7 @@ Json ValidStair() {
     return Json::parse(R"({
       "kind": "stair",
       "name": "two-part_stair.v1",
+      "description": "every part of the format once",
       "parameters": {"landingThickness": 200, "flightsThickness": 150, "riserHeight": 150,
                      "maxStepNumber": 6, "pedalExtend": 20},
       "contour": {
@@ -156,6 +157,7 @@ const BrokenCase kBrokenCases[] = {
     {"/name", "\"sub/dir\"", "name", "only letters"},
     {"/name", "\".hidden\"", "name", "may not start with '.'"},
     {"/colour", "\"red\"", "colour", "unknown field"},
+    {"/description", "[\"a\", \"b\"]", "description", "expected a string"},
     // Parameters.
     {"/parameters", "[]", "parameters", "expected an object"},
     {"/parameters/riserHeight", "\"150\"", "parameters.riserHeight", "expected a number"},
