@@ -106,11 +106,11 @@ PlanPoint ReadPoint(const Json& value, const std::string& path) {
     return {ReadNumber(value[0], Item(path, 0)), ReadNumber(value[1], Item(path, 1))};
 }
 
-CurveSpec ReadLine(const Json& value, const std::string& path) {
+CurveInput ReadLine(const Json& value, const std::string& path) {
     if (!value.is_array() || value.size() != 2)
         Fail(path, "expected two points [[x0, y0], [x1, y1]]");
-    CurveSpec curve;
-    curve.kind = CurveSpec::Kind::Line;
+    CurveInput curve;
+    curve.kind = CurveInput::Kind::Line;
     curve.start = ReadPoint(value[0], Item(path, 0));
     curve.end = ReadPoint(value[1], Item(path, 1));
     if (!(Distance(curve.start, curve.end) > zarn::Constants::LENGTH_EPS))
@@ -118,10 +118,10 @@ CurveSpec ReadLine(const Json& value, const std::string& path) {
     return curve;
 }
 
-CurveSpec ReadArc(const Json& value, const std::string& path) {
+CurveInput ReadArc(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"center", "radius", "startAngle", "endAngle", "anticlockwise"});
-    CurveSpec curve;
-    curve.kind = CurveSpec::Kind::Arc;
+    CurveInput curve;
+    curve.kind = CurveInput::Kind::Arc;
     curve.center = ReadPoint(Required(value, path, "center"), Member(path, "center"));
     curve.radius = ReadNumber(Required(value, path, "radius"), Member(path, "radius"));
     curve.startAngle = ReadNumber(Required(value, path, "startAngle"), Member(path, "startAngle"));
@@ -139,7 +139,7 @@ CurveSpec ReadArc(const Json& value, const std::string& path) {
     return curve;
 }
 
-CurveSpec ReadCurve(const Json& value, const std::string& path) {
+CurveInput ReadCurve(const Json& value, const std::string& path) {
     if (!value.is_object() || value.size() != 1 || !(value.contains("line") || value.contains("arc")))
         Fail(path, "expected \"line\" or \"arc\"");
     if (value.contains("line"))
@@ -147,13 +147,13 @@ CurveSpec ReadCurve(const Json& value, const std::string& path) {
     return ReadArc(value["arc"], Member(path, "arc"));
 }
 
-std::optional<CurveSpec> ReadCurveOrNull(const Json& value, const std::string& path) {
+std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& path) {
     if (value.is_null())
         return std::nullopt;
     return ReadCurve(value, path);
 }
 
-LoopSpec ReadPolyline(const Json& value, const std::string& path) {
+LoopInput ReadPolyline(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"points"});
     const std::string pointsPath = Member(path, "points");
     const Json& list = ReadArray(Required(value, path, "points"), pointsPath);
@@ -168,9 +168,9 @@ LoopSpec ReadPolyline(const Json& value, const std::string& path) {
         points.pop_back();  // the file closed the loop itself
     if (points.size() < 3)
         Fail(pointsPath, "a loop needs at least 3 distinct points");
-    LoopSpec loop;
+    LoopInput loop;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        CurveSpec line;
+        CurveInput line;
         line.start = points[i];
         line.end = points[(i + 1) % points.size()];
         loop.push_back(line);
@@ -178,14 +178,14 @@ LoopSpec ReadPolyline(const Json& value, const std::string& path) {
     return loop;
 }
 
-LoopSpec ReadLoop(const Json& value, const std::string& path) {
+LoopInput ReadLoop(const Json& value, const std::string& path) {
     if (value.is_object())
         return ReadPolyline(value, path);
     if (!value.is_array())
         Fail(path, "expected a list of curves or {\"points\": [...]}");
     if (value.empty())
         Fail(path, "a loop needs at least one curve");
-    LoopSpec loop;
+    LoopInput loop;
     for (std::size_t i = 0; i < value.size(); ++i) {
         loop.push_back(ReadCurve(value[i], Item(path, i)));
         if (i > 0) {
@@ -200,20 +200,20 @@ LoopSpec ReadLoop(const Json& value, const std::string& path) {
     return loop;
 }
 
-std::vector<LoopSpec> ReadLoops(const Json& object, const std::string& path) {
+std::vector<LoopInput> ReadLoops(const Json& object, const std::string& path) {
     const std::string loopsPath = Member(path, "loops");
     const Json& list = ReadArray(Required(object, path, "loops"), loopsPath);
     if (list.empty())
         Fail(loopsPath, "needs at least the outer loop");
-    std::vector<LoopSpec> loops;
+    std::vector<LoopInput> loops;
     for (std::size_t i = 0; i < list.size(); ++i)
         loops.push_back(ReadLoop(list[i], Item(loopsPath, i)));
     return loops;
 }
 
-bool IsOnCurve(const PlanPoint& point, const CurveSpec& curve) {
+bool IsOnCurve(const PlanPoint& point, const CurveInput& curve) {
     const double tolerance = zarn::Constants::LENGTH_EPS;
-    if (curve.kind == CurveSpec::Kind::Line) {
+    if (curve.kind == CurveInput::Kind::Line) {
         const double dx = curve.end.x - curve.start.x;
         const double dy = curve.end.y - curve.start.y;
         const double t = ((point.x - curve.start.x) * dx + (point.y - curve.start.y) * dy) / (dx * dx + dy * dy);
@@ -234,12 +234,12 @@ bool IsOnCurve(const PlanPoint& point, const CurveSpec& curve) {
     return turn <= std::fabs(curve.endAngle - curve.startAngle);
 }
 
-std::optional<RiserSpec> ReadRiser(const Json& value, const std::string& path,
-                                   const std::optional<CurveSpec>& rightBoundary) {
+std::optional<RiserInput> ReadRiser(const Json& value, const std::string& path,
+                                   const std::optional<CurveInput>& rightBoundary) {
     if (value.is_null())
         return std::nullopt;
     ExpectObject(value, path, {"curve", "number"});
-    RiserSpec riser;
+    RiserInput riser;
     riser.curve = ReadCurveOrNull(Required(value, path, "curve"), Member(path, "curve"));
     riser.number = ReadInt(Required(value, path, "number"), Member(path, "number"));
     // The flight's steps are placed where each riser meets the right
@@ -251,11 +251,11 @@ std::optional<RiserSpec> ReadRiser(const Json& value, const std::string& path,
     return riser;
 }
 
-std::optional<FlightSpec> ReadFlight(const Json& value, const std::string& path) {
+std::optional<FlightInput> ReadFlight(const Json& value, const std::string& path) {
     if (value.is_null())
         return std::nullopt;
     ExpectObject(value, path, {"left", "right", "risers", "endWithRiser", "firstRiserExtendHeight"});
-    FlightSpec flight;
+    FlightInput flight;
     flight.left = ReadCurveOrNull(Required(value, path, "left"), Member(path, "left"));
     flight.right = ReadCurveOrNull(Required(value, path, "right"), Member(path, "right"));
     const std::string risersPath = Member(path, "risers");
@@ -269,21 +269,21 @@ std::optional<FlightSpec> ReadFlight(const Json& value, const std::string& path)
     return flight;
 }
 
-std::optional<LandingSpec> ReadLanding(const Json& value, const std::string& path) {
+std::optional<LandingInput> ReadLanding(const Json& value, const std::string& path) {
     if (value.is_null())
         return std::nullopt;
     ExpectObject(value, path, {"loops", "alignStepNumber"});
-    LandingSpec landing;
+    LandingInput landing;
     landing.loops = ReadLoops(value, path);
     landing.alignStepNumber = ReadInt(Required(value, path, "alignStepNumber"), Member(path, "alignStepNumber"));
     return landing;
 }
 
-std::optional<BeamSpec> ReadBeam(const Json& value, const std::string& path) {
+std::optional<BeamInput> ReadBeam(const Json& value, const std::string& path) {
     if (value.is_null())
         return std::nullopt;
     ExpectObject(value, path, {"loops", "bottom", "top"});
-    BeamSpec beam;
+    BeamInput beam;
     beam.loops = ReadLoops(value, path);
     beam.bottom = ReadNumber(Required(value, path, "bottom"), Member(path, "bottom"));
     beam.top = ReadNumber(Required(value, path, "top"), Member(path, "top"));
@@ -300,11 +300,11 @@ int ReadIndex(const Json& object, const std::string& path, const char* key, std:
     return index;
 }
 
-std::optional<RelationSpec> ReadRelation(const Json& value, const std::string& path, const ContourSpec& contour) {
+std::optional<RelationInput> ReadRelation(const Json& value, const std::string& path, const ContourInput& contour) {
     if (value.is_null())
         return std::nullopt;
     ExpectObject(value, path, {"flight", "landing", "type"});
-    RelationSpec relation;
+    RelationInput relation;
     relation.flight = ReadIndex(value, path, "flight", contour.flights.size(), "flight");
     relation.landing = ReadIndex(value, path, "landing", contour.landings.size(), "landing");
     relation.type = ReadInt(Required(value, path, "type"), Member(path, "type"));
@@ -324,13 +324,13 @@ std::vector<std::optional<T>> ReadList(const Json& object, const std::string& pa
     return entries;
 }
 
-ContourSpec ReadContour(const Json& value, const std::string& path) {
+ContourInput ReadContour(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"flights", "landings", "beams", "relations"});
-    ContourSpec contour;
-    contour.flights = ReadList<FlightSpec>(value, path, "flights", ReadFlight);
-    contour.landings = ReadList<LandingSpec>(value, path, "landings", ReadLanding);
-    contour.beams = ReadList<BeamSpec>(value, path, "beams", ReadBeam);
-    contour.relations = ReadList<RelationSpec>(value, path, "relations", [&](const Json& item, const std::string& at) {
+    ContourInput contour;
+    contour.flights = ReadList<FlightInput>(value, path, "flights", ReadFlight);
+    contour.landings = ReadList<LandingInput>(value, path, "landings", ReadLanding);
+    contour.beams = ReadList<BeamInput>(value, path, "beams", ReadBeam);
+    contour.relations = ReadList<RelationInput>(value, path, "relations", [&](const Json& item, const std::string& at) {
         return ReadRelation(item, at, contour);
     });
     return contour;
@@ -390,13 +390,13 @@ Scenario ReadTop(const Json& value) {
 
 }  // namespace
 
-PlanPoint CurveSpec::StartPoint() const {
+PlanPoint CurveInput::StartPoint() const {
     if (kind == Kind::Line)
         return start;
     return {center.x + radius * std::cos(startAngle), center.y + radius * std::sin(startAngle)};
 }
 
-PlanPoint CurveSpec::EndPoint() const {
+PlanPoint CurveInput::EndPoint() const {
     if (kind == Kind::Line)
         return end;
     return {center.x + radius * std::cos(endAngle), center.y + radius * std::sin(endAngle)};

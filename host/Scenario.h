@@ -21,7 +21,7 @@ struct PlanPoint {
 
 // {"line": [[x0, y0], [x1, y1]]} or {"arc": {"center": [x, y], "radius": r,
 // "startAngle": a0, "endAngle": a1, "anticlockwise": bool}}.
-struct CurveSpec {
+struct CurveInput {
     enum class Kind { Line, Arc };
     Kind kind = Kind::Line;
     PlanPoint start;  // line only
@@ -38,34 +38,34 @@ struct CurveSpec {
 
 // A closed chain of curves. A polyline ({"points": [...]}) arrives here as
 // its line segments, closed when the file did not repeat the first point.
-using LoopSpec = std::vector<CurveSpec>;
+using LoopInput = std::vector<CurveInput>;
 
-struct RiserSpec {
-    std::optional<CurveSpec> curve;  // null: a riser without curve
+struct RiserInput {
+    std::optional<CurveInput> curve;  // null: a riser without curve
     int number = 0;
 };
 
-struct FlightSpec {
-    std::optional<CurveSpec> left;  // null: no left boundary
-    std::optional<CurveSpec> right;  // null: no right boundary
-    std::vector<std::optional<RiserSpec>> risers;  // null entries: empty riser entries
+struct FlightInput {
+    std::optional<CurveInput> left;  // null: no left boundary
+    std::optional<CurveInput> right;  // null: no right boundary
+    std::vector<std::optional<RiserInput>> risers;  // null entries: empty riser entries
     bool endWithRiser = false;
     double firstRiserExtendHeight = 0.0;
 };
 
-struct LandingSpec {
-    std::vector<LoopSpec> loops;  // the first is the outline, the others holes
+struct LandingInput {
+    std::vector<LoopInput> loops;  // the first is the outline, the others holes
     int alignStepNumber = 0;
 };
 
 // A vertical prism over the loops from bottom to top.
-struct BeamSpec {
-    std::vector<LoopSpec> loops;
+struct BeamInput {
+    std::vector<LoopInput> loops;
     double bottom = 0.0;
     double top = 0.0;
 };
 
-struct RelationSpec {
+struct RelationInput {
     int flight = 0;
     int landing = 0;
     int type = 0;
@@ -73,11 +73,11 @@ struct RelationSpec {
 
 // Null entries stand for empty entries of the contour's lists (a null
 // relation is a default relation, which changes nothing).
-struct ContourSpec {
-    std::vector<std::optional<FlightSpec>> flights;
-    std::vector<std::optional<LandingSpec>> landings;
-    std::vector<std::optional<BeamSpec>> beams;
-    std::vector<std::optional<RelationSpec>> relations;
+struct ContourInput {
+    std::vector<std::optional<FlightInput>> flights;
+    std::vector<std::optional<LandingInput>> landings;
+    std::vector<std::optional<BeamInput>> beams;
+    std::vector<std::optional<RelationInput>> relations;
 };
 
 // A parameter left out of the file is left out of the family.
@@ -94,7 +94,7 @@ struct Scenario {
     std::string name;  // names the output files; letters, digits, '_', '-', '.'
     // An optional "description" text is checked to be a string and not kept.
     StairParameters parameters;
-    std::optional<ContourSpec> contour;  // absent: no contour parameter in the family
+    std::optional<ContourInput> contour;  // absent: no contour parameter in the family
 };
 
 struct ScenarioError {

@@ -22,19 +22,19 @@ struct Refusal {
 
 std::string Item(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
-zarn::OwnerPtr<zarn::ICurve2d> MakeCurve(const CurveSpec& spec, const std::string& path) {
+zarn::OwnerPtr<zarn::ICurve2d> MakeCurve(const CurveInput& input, const std::string& path) {
     zarn::OwnerPtr<zarn::ICurve2d> curve;
-    if (spec.kind == CurveSpec::Kind::Line)
-        curve = zarn::ILine2d::Create({spec.start.x, spec.start.y}, {spec.end.x, spec.end.y});
+    if (input.kind == CurveInput::Kind::Line)
+        curve = zarn::ILine2d::Create({input.start.x, input.start.y}, {input.end.x, input.end.y});
     else
-        curve = zarn::IArc2d::Create({spec.center.x, spec.center.y}, spec.radius, spec.startAngle, spec.endAngle,
-                                     spec.anticlockwise);
+        curve = zarn::IArc2d::Create({input.center.x, input.center.y}, input.radius, input.startAngle, input.endAngle,
+                                     input.anticlockwise);
     if (!curve)
         throw Refusal{{path, "the platform cannot make this curve"}};
     return curve;
 }
 
-zarn::OwnerPtr<zarn::IPolygon> MakePolygon(const std::vector<LoopSpec>& loops, const std::string& path) {
+zarn::OwnerPtr<zarn::IPolygon> MakePolygon(const std::vector<LoopInput>& loops, const std::string& path) {
     zarn::OwnerPtr<zarn::IPolygon> polygon = zarn::IPolygon::Create();
     for (std::size_t i = 0; i < loops.size(); ++i) {
         zarn::OwnerPtr<zarn::IPolyCurve> chain = zarn::IPolyCurve::Create();
@@ -45,15 +45,15 @@ zarn::OwnerPtr<zarn::IPolygon> MakePolygon(const std::vector<LoopSpec>& loops, c
     return polygon;
 }
 
-zarn::OwnerPtr<tq::StairFlightsProfile> MakeFlight(const FlightSpec& spec, const std::string& path) {
+zarn::OwnerPtr<tq::StairFlightsProfile> MakeFlight(const FlightInput& input, const std::string& path) {
     auto flight = zarn::MakeOwner<tq::StairFlightsProfile>();
-    if (spec.left)
-        flight->SetLeftBounding(zarn::MakeOwner<tq::StairFlightsBoundingCurve>(MakeCurve(*spec.left, path + ".left")));
-    if (spec.right)
+    if (input.left)
+        flight->SetLeftBounding(zarn::MakeOwner<tq::StairFlightsBoundingCurve>(MakeCurve(*input.left, path + ".left")));
+    if (input.right)
         flight->SetRightBounding(
-            zarn::MakeOwner<tq::StairFlightsBoundingCurve>(MakeCurve(*spec.right, path + ".right")));
-    for (std::size_t i = 0; i < spec.risers.size(); ++i) {
-        const std::optional<RiserSpec>& riser = spec.risers[i];
+            zarn::MakeOwner<tq::StairFlightsBoundingCurve>(MakeCurve(*input.right, path + ".right")));
+    for (std::size_t i = 0; i < input.risers.size(); ++i) {
+        const std::optional<RiserInput>& riser = input.risers[i];
         if (!riser) {
             flight->AddRiserCurve(nullptr);
             continue;
@@ -63,18 +63,18 @@ zarn::OwnerPtr<tq::StairFlightsProfile> MakeFlight(const FlightSpec& spec, const
             curve = MakeCurve(*riser->curve, Item(path + ".risers", i) + ".curve");
         flight->AddRiserCurve(zarn::MakeOwner<tq::StairFlightsRiserCurve>(std::move(curve), riser->number));
     }
-    flight->SetIsEndWithRiser(spec.endWithRiser);
-    flight->SetFirstRiserExtendHeight(spec.firstRiserExtendHeight);
+    flight->SetIsEndWithRiser(input.endWithRiser);
+    flight->SetFirstRiserExtendHeight(input.firstRiserExtendHeight);
     return flight;
 }
 
-zarn::OwnerPtr<zarn::IBody> MakeBeamBody(const BeamSpec& spec, const std::string& path) {
-    zarn::OwnerPtr<zarn::IPolygon> base = MakePolygon(spec.loops, path + ".loops");
+zarn::OwnerPtr<zarn::IBody> MakeBeamBody(const BeamInput& input, const std::string& path) {
+    zarn::OwnerPtr<zarn::IPolygon> base = MakePolygon(input.loops, path + ".loops");
     std::vector<int> faceTags;
     for (int i = 1; i <= base->GetCurveCount(); ++i)
         faceTags.push_back(i);
     zarn::OwnerPtr<zarn::IBody> body = zarn::KyBodyBuilder::CreateExtrudeBody(
-        nullptr, zarn::Coordinate3d(), base.get(), zarn::Vector3d::UnitZ, spec.bottom, spec.top, faceTags);
+        nullptr, zarn::Coordinate3d(), base.get(), zarn::Vector3d::UnitZ, input.bottom, input.top, faceTags);
     if (!body)
         throw Refusal{{path, "no solid prism can be made over these loops"}};
     return body;
@@ -82,26 +82,26 @@ zarn::OwnerPtr<zarn::IBody> MakeBeamBody(const BeamSpec& spec, const std::string
 
 }  // namespace
 
-bool MakeStairContour(const ContourSpec& spec, zarn::OwnerPtr<tq::StairCustomData>& contour, ScenarioError& error) {
+bool MakeStairContour(const ContourInput& input, zarn::OwnerPtr<tq::StairCustomData>& contour, ScenarioError& error) {
     try {
         auto made = zarn::MakeOwner<tq::StairCustomData>();
-        for (std::size_t i = 0; i < spec.flights.size(); ++i)
-            made->AddFlightsProfile(spec.flights[i] ? MakeFlight(*spec.flights[i], Item("contour.flights", i))
+        for (std::size_t i = 0; i < input.flights.size(); ++i)
+            made->AddFlightsProfile(input.flights[i] ? MakeFlight(*input.flights[i], Item("contour.flights", i))
                                                     : nullptr);
-        for (std::size_t i = 0; i < spec.landings.size(); ++i) {
-            const std::optional<LandingSpec>& landing = spec.landings[i];
+        for (std::size_t i = 0; i < input.landings.size(); ++i) {
+            const std::optional<LandingInput>& landing = input.landings[i];
             made->AddLandingProfile(landing ? zarn::MakeOwner<tq::StairLandingProfile>(
                                                   MakePolygon(landing->loops, Item("contour.landings", i) + ".loops"),
                                                   landing->alignStepNumber)
                                             : nullptr);
         }
-        for (std::size_t i = 0; i < spec.beams.size(); ++i) {
-            const std::optional<BeamSpec>& beam = spec.beams[i];
+        for (std::size_t i = 0; i < input.beams.size(); ++i) {
+            const std::optional<BeamInput>& beam = input.beams[i];
             made->AddBeamProfile(beam ? zarn::MakeOwner<tq::StairBeamProfile>(
                                             MakeBeamBody(*beam, Item("contour.beams", i)))
                                       : nullptr);
         }
-        for (const std::optional<RelationSpec>& relation : spec.relations)
+        for (const std::optional<RelationInput>& relation : input.relations)
             made->AddRelation(relation ? tq::FlightsLandingRelation(relation->flight, relation->landing, relation->type)
                                        : tq::FlightsLandingRelation());
         contour = std::move(made);

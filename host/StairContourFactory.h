@@ -10,6 +10,6 @@ namespace host {
 
 // False, with the field named, when the platform refuses a curve or a beam
 // prism that the scenario checks let through.
-bool MakeStairContour(const ContourSpec& spec, zarn::OwnerPtr<tq::StairCustomData>& contour, ScenarioError& error);
+bool MakeStairContour(const ContourInput& input, zarn::OwnerPtr<tq::StairCustomData>& contour, ScenarioError& error);
 
 }  // namespace host

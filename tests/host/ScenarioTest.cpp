@@ -62,17 +62,17 @@ TEST(ScenarioTest, ReadsEveryPartOfAValidStair) {
     EXPECT_EQ(scenario.parameters.maxStepNumber, 6);
     EXPECT_EQ(scenario.parameters.pedalExtend, 20.0);
     ASSERT_TRUE(scenario.contour);
-    const host::ContourSpec& contour = *scenario.contour;
+    const host::ContourInput& contour = *scenario.contour;
 
     ASSERT_EQ(contour.flights.size(), 3u);
-    const host::FlightSpec& first = *contour.flights[0];
+    const host::FlightInput& first = *contour.flights[0];
     ASSERT_EQ(first.risers.size(), 3u);
     EXPECT_FALSE(first.risers[1].has_value());
     EXPECT_EQ(first.risers[2]->number, 3);
     EXPECT_TRUE(first.endWithRiser);
     EXPECT_EQ(first.firstRiserExtendHeight, -50.0);
     EXPECT_FALSE(contour.flights[1].has_value());
-    const host::FlightSpec& arcFlight = *contour.flights[2];
+    const host::FlightInput& arcFlight = *contour.flights[2];
     EXPECT_FALSE(arcFlight.left.has_value());
     EXPECT_FALSE(arcFlight.endWithRiser);
     EXPECT_EQ(arcFlight.firstRiserExtendHeight, 0.0);
@@ -84,7 +84,7 @@ TEST(ScenarioTest, ReadsEveryPartOfAValidStair) {
     EXPECT_EQ(contour.landings[0]->alignStepNumber, 3);
     ASSERT_EQ(contour.landings[0]->loops.size(), 2u);
     // The polyline is closed by the reader: 4 points give 4 edges.
-    const host::LoopSpec& outline = contour.landings[0]->loops[0];
+    const host::LoopInput& outline = contour.landings[0]->loops[0];
     ASSERT_EQ(outline.size(), 4u);
     EXPECT_EQ(outline[3].start.x, 900.0);
     EXPECT_EQ(outline[3].start.y, 2000.0);

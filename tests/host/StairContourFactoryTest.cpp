@@ -8,16 +8,16 @@
 
 namespace {
 
-host::ContourSpec Parse(const char* contourJson) {
+host::ContourInput Parse(const char* contourJson) {
     const std::string text = std::string(R"({"kind": "stair", "name": "t", "contour": )") + contourJson + "}";
     host::Scenario scenario;
     host::ScenarioError error;
     EXPECT_TRUE(host::ParseScenario(text, scenario, error)) << error.ToString();
-    return scenario.contour.value_or(host::ContourSpec());
+    return scenario.contour.value_or(host::ContourInput());
 }
 
 TEST(StairContourFactoryTest, KeepsEveryEntryInItsPlaceWithEmptyEntriesEmpty) {
-    const host::ContourSpec spec = Parse(R"({
+    const host::ContourInput input = Parse(R"({
       "flights": [null,
         {"left": null, "right": {"arc": {"center": [0, 0], "radius": 2000, "startAngle": -1.5707963267948966,
                                          "endAngle": 0, "anticlockwise": true}},
@@ -29,7 +29,7 @@ TEST(StairContourFactoryTest, KeepsEveryEntryInItsPlaceWithEmptyEntriesEmpty) {
       "relations": [null, {"flight": 1, "landing": 0, "type": 2}]})");
     zarn::OwnerPtr<tq::StairCustomData> contour;
     host::ScenarioError error;
-    ASSERT_TRUE(host::MakeStairContour(spec, contour, error)) << error.ToString();
+    ASSERT_TRUE(host::MakeStairContour(input, contour, error)) << error.ToString();
 
     ASSERT_EQ(contour->GetFlightsProfiles().size(), 2u);
     EXPECT_FALSE(contour->GetFlightsProfiles()[0]);
@@ -65,13 +65,13 @@ TEST(StairContourFactoryTest, KeepsEveryEntryInItsPlaceWithEmptyEntriesEmpty) {
 }
 
 TEST(StairContourFactoryTest, BuildsEachBeamAsAClosedPrism) {
-    const host::ContourSpec spec = Parse(R"({"beams": [
+    const host::ContourInput input = Parse(R"({"beams": [
       {"loops": [{"points": [[0, 0], [200, 0], [200, 3000], [0, 3000]]}], "bottom": 400, "top": 750},
       {"loops": [[{"arc": {"center": [0, 0], "radius": 100, "startAngle": 0, "endAngle": 6.283185307179586,
                            "anticlockwise": true}}]], "bottom": -50, "top": 50}]})");
     zarn::OwnerPtr<tq::StairCustomData> contour;
     host::ScenarioError error;
-    ASSERT_TRUE(host::MakeStairContour(spec, contour, error)) << error.ToString();
+    ASSERT_TRUE(host::MakeStairContour(input, contour, error)) << error.ToString();
     ASSERT_EQ(contour->GetBeamProfiles().size(), 2u);
 
     const zarn::IBody* box = contour->GetBeamProfiles()[0]->GetBody();
@@ -90,11 +90,11 @@ TEST(StairContourFactoryTest, BuildsEachBeamAsAClosedPrism) {
 TEST(StairContourFactoryTest, NamesABeamWhosePrismCannotBeMade) {
     // A loop that folds back on itself encloses no area: the reader lets it
     // through, the prism cannot be made.
-    const host::ContourSpec spec = Parse(R"({"beams": [null,
+    const host::ContourInput input = Parse(R"({"beams": [null,
       {"loops": [{"points": [[0, 0], [100, 0], [200, 0]]}], "bottom": 0, "top": 100}]})");
     zarn::OwnerPtr<tq::StairCustomData> contour;
     host::ScenarioError error;
-    EXPECT_FALSE(host::MakeStairContour(spec, contour, error));
+    EXPECT_FALSE(host::MakeStairContour(input, contour, error));
     EXPECT_EQ(error.field, "contour.beams[1]");
     EXPECT_FALSE(contour);
 }
