@@ -47,9 +47,11 @@ public:
     // apart two boundaries may be and still count as touching). Neither
     // operand is changed.
     //
-    // The result's faces and edges are in a fixed order (a walk of the result
-    // solid), and faceRecords / edgeRecords receive one record per result
-    // face / edge in that order (they are cleared first). A result face that
+    // The result's faces and edges are in a fixed order: by source (operand
+    // 0 before operand 1, then source index), pieces of one source by the
+    // mean of their vertices, new edges last; never by memory address.
+    // faceRecords / edgeRecords receive one record per result face / edge in
+    // that order (they are cleared first). A result face that
     // both operands yield (a coplanar overlap) names operand 0 and then the
     // lowest source index. Result faces and edges start with the source's id
     // where they are piece 0 of their source (or its only piece), with -1
@@ -67,7 +69,8 @@ public:
     // one curve, in place. A merged face or edge keeps the topology id of its
     // contributing face or edge with the lowest index before the merge;
     // faces and edges that were not merged keep their own. The new face and
-    // edge order is a walk of the merged solid. False (and the body
+    // edge order follows the lowest contributing index (as for BoolOperate).
+    // False (and the body
     // unchanged) for an empty owner pointer or a kernel failure; true when
     // nothing needed merging.
     static bool MergeCoincideFace(OwnerPtr<IBody>& body);

@@ -136,26 +136,16 @@ OccBody::OccBody(const TopoDS_Shape& shape, std::vector<OccFace> faces, std::vec
     }
 }
 
-OccBody OccBody::Walk(const TopoDS_Shape& shape) {
-    TopTools_IndexedMapOfShape faceMap, edgeMap;
-    TopExp::MapShapes(shape, TopAbs_FACE, faceMap);
-    TopExp::MapShapes(shape, TopAbs_EDGE, edgeMap);
-    std::vector<OccFace> faces;
-    std::vector<OccEdge> edges;
-    faces.reserve(static_cast<size_t>(faceMap.Extent()));
-    edges.reserve(static_cast<size_t>(edgeMap.Extent()));
-    for (int i = 1; i <= faceMap.Extent(); ++i)
-        faces.emplace_back(TopoDS::Face(faceMap(i)));
-    for (int i = 1; i <= edgeMap.Extent(); ++i)
-        edges.emplace_back(TopoDS::Edge(edgeMap(i)));
-    return OccBody(shape, std::move(faces), std::move(edges));
-}
-
 OwnerPtr<IGeometry> OccBody::Clone() const { return OwnerPtr<IGeometry>(new OccBody(*this)); }
 
 bool OccBody::Transform(const Matrix4d& m) {
     try {
         // Rigid motions and uniform scaling only (with or without mirroring).
+        // A non-finite entry anywhere would pass the checks below as NaN.
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                if (!std::isfinite(m.Get(r, c)))
+                    return false;
         Vector3d columns[3];
         for (int c = 0; c < 3; ++c)
             columns[c] = Vector3d(m.Get(0, c), m.Get(1, c), m.Get(2, c));

@@ -71,7 +71,8 @@ public:
         Vector3d y = m.TransformVector(m_frame.GetY());
         Vector3d z = m.TransformVector(m_frame.GetZ());
         auto unit = [](const Vector3d& v) { return std::fabs(v.Length() - 1.0) <= 1e-9; };
-        if (!origin.IsFinite() || !unit(x) || !unit(y) || !unit(z) || std::fabs(x.Dot(y)) > 1e-9)
+        if (!origin.IsFinite() || !unit(x) || !unit(y) || !unit(z) || std::fabs(x.Dot(y)) > 1e-9 ||
+            std::fabs(x.Dot(z)) > 1e-9 || std::fabs(y.Dot(z)) > 1e-9)
             return false;
         bool mirrors = x.Cross(y).Dot(z) < 0.0;
         m_frame = Coordinate3d(origin, x, y);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Geometry/ILine2d.h"
 #include "src/TqFamilyParameterComparer.h"
 
@@ -88,4 +90,42 @@ TEST(FamilyParameterComparer, SamenessIsExactTextEquality) {
     tq::FamilyParameterComparer other;
     other = comparer;
     EXPECT_TRUE(other.HasSameValue(line.get(), same.get()));
+}
+
+namespace {
+
+// Logs which of its forms is read, into a log shared with other geometries.
+class LoggingGeometry final : public zarn::IGeometry {
+public:
+    LoggingGeometry(char name, std::string& log) : m_name(name), m_log(log) {}
+    zarn::GeometryType GetType() const override { return zarn::GeometryType::Line2d; }
+    zarn::OwnerPtr<zarn::IGeometry> Clone() const override { return nullptr; }
+    bool Transform(const zarn::Matrix4d&) override { return false; }
+    void WriteBytes(std::vector<char>& bytes) const override {
+        m_log += m_name;
+        m_log += bytes.empty() ? "b " : "b(not empty) ";
+        bytes.push_back(m_name);
+    }
+    std::wstring ToText() const override {
+        m_log += m_name;
+        m_log += "t ";
+        return L"x";
+    }
+
+private:
+    char m_name;
+    std::string& m_log;
+};
+
+}  // namespace
+
+TEST(FamilyParameterComparer, ReadsTextOfBThenAAndBytesOfAThenBIntoEmptyVectors) {
+    std::string log;
+    LoggingGeometry a('a', log), b('b', log);
+    tq::FamilyParameterComparer comparer;
+    EXPECT_TRUE(comparer.HasSameValue(&a, &b));
+    EXPECT_EQ(log, "bt at ") << "sameness reads only the text forms";
+    log.clear();
+    EXPECT_TRUE(comparer.IsLessThan(&a, &b));
+    EXPECT_EQ(log, "ab bb ") << "order reads only the byte forms";
 }

@@ -46,17 +46,14 @@ private:
     std::int32_t m_id;
 };
 
-// The face and edge lists hold every face and edge of the shape once. Their
-// order is what the maker passed; Walk() gives the order of a plain walk of
-// the shape. Kernel shapes are never changed in place, so copies may share
+// The face and edge lists hold every face and edge of the shape once, in the
+// order the maker passed. Kernel shapes are never changed in place, so copies may share
 // them.
 class OccBody final : public IBody {
 public:
     // Faces are re-taken as the shape uses them, so that their orientation
     // (and with it the outward normal) is the solid's.
     OccBody(const TopoDS_Shape& shape, std::vector<OccFace> faces, std::vector<OccEdge> edges);
-    // Faces and edges in the order of a walk of the shape, ids -1.
-    static OccBody Walk(const TopoDS_Shape& shape);
 
     GeometryType GetType() const override { return GeometryType::Body; }
     OwnerPtr<IGeometry> Clone() const override;

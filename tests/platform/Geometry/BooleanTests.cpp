@@ -267,6 +267,49 @@ TEST(MergeCoincideFace, UnionOfTwoBoxesSharingAFaceBecomesOneBox) {
         EXPECT_NE(run.body->GetEdge(i)->GetTopologyId(), -1) << "edge " << i;
 }
 
+// Ids set against the list order (highest id at index 0), so that "lowest
+// index" and "lowest id" disagree; each merged face or edge must carry the id
+// of the lowest-index face or edge it was made from.
+TEST(MergeCoincideFace, MergedFacesAndEdgesKeepTheLowestIndexId) {
+    auto a = MakeBox(0, 0, 0, 10, 10, 10);
+    auto b = MakeBox(10, 0, 0, 20, 10, 10);
+    BoolRun run = RunBoolean(a.get(), b.get(), BodyBooleanOperation::Unite);
+    ASSERT_TRUE(run.body);
+    IBody& body = *run.body;
+    std::vector<Vector3d> normalsBefore, midpointsBefore;
+    for (int i = 0; i < body.GetFaceCount(); ++i) {
+        body.GetFace(i)->SetTopologyId(1000 - i);
+        normalsBefore.push_back(body.GetFace(i)->GetNormal());
+    }
+    for (int i = 0; i < body.GetEdgeCount(); ++i) {
+        body.GetEdge(i)->SetTopologyId(2000 - i);
+        midpointsBefore.push_back(body.GetEdge(i)->GetMidPoint());
+    }
+    ASSERT_TRUE(AlgorithmBodyTopologyOperate::MergeCoincideFace(run.body));
+    ASSERT_EQ(run.body->GetFaceCount(), 6);
+    ASSERT_EQ(run.body->GetEdgeCount(), 12);
+
+    // Faces of a box union merge exactly when they share the outward normal.
+    for (int i = 0; i < run.body->GetFaceCount(); ++i) {
+        Vector3d n = run.body->GetFace(i)->GetNormal();
+        auto lowest = std::find_if(normalsBefore.begin(), normalsBefore.end(),
+                                   [&](const Vector3d& m) { return (m - n).Length() < 1e-9; });
+        ASSERT_NE(lowest, normalsBefore.end());
+        EXPECT_EQ(run.body->GetFace(i)->GetTopologyId(), 1000 - (lowest - normalsBefore.begin())) << "face " << i;
+    }
+    // An edge came from the edges whose midpoints lie on it.
+    for (int i = 0; i < run.body->GetEdgeCount(); ++i) {
+        const IEdge& edge = *run.body->GetEdge(i);
+        Vector3d p = edge.GetStartPoint(), d = edge.GetEndPoint() - p;
+        auto lowest = std::find_if(midpointsBefore.begin(), midpointsBefore.end(), [&](const Vector3d& m) {
+            double t = (m - p).Dot(d) / d.SquaredLength();
+            return t >= 0.0 && t <= 1.0 && (p + d * t - m).Length() < 1e-6;
+        });
+        ASSERT_NE(lowest, midpointsBefore.end());
+        EXPECT_EQ(edge.GetTopologyId(), 2000 - (lowest - midpointsBefore.begin())) << "edge " << i;
+    }
+}
+
 TEST(MergeCoincideFace, NothingToMergeKeepsEverything) {
     RecordingAsker asker;
     auto box = MakeBox(0, 0, 0, 1, 2, 3, &asker);

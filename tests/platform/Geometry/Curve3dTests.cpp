@@ -80,6 +80,14 @@ TEST(Spiral, MirroredSpiralRunsThroughTheMirroredPoints) {
     scale.Set(1, 1, 2.0);
     scale.Set(2, 2, 2.0);
     EXPECT_FALSE(spiral->Transform(scale)) << "a scaled helix is kept unchanged";
+    // Z tilted towards X, X and Y kept: every axis is still a unit vector, but
+    // the helix would climb askew, which it cannot.
+    Matrix4d tilt;
+    tilt.Set(0, 2, 0.6);
+    tilt.Set(2, 2, 0.8);
+    const std::wstring before = spiral->ToText();
+    EXPECT_FALSE(spiral->Transform(tilt));
+    EXPECT_EQ(spiral->ToText(), before);
 }
 
 TEST(Spiral, InvalidArgumentsGiveNull) {

@@ -258,9 +258,21 @@ TEST(Body, TransformMovesFacesAndKeepsIds) {
     ExpectNear(body->GetFace(0)->GetCentroid(), Vector3d(105, 0, 15));
     EXPECT_EQ(body->GetFace(0)->GetTopologyId(), 100);
     EXPECT_NEAR(body->GetVolume(), 6000.0, 1e-6);
-    Matrix4d shear;
-    shear.Set(0, 1, 0.5);
-    EXPECT_FALSE(body->Transform(shear));
+    // Refused transforms leave the body exactly as it was.
+    struct Refused {
+        const char* what;
+        int row, column;
+        double value;
+    };
+    const std::wstring before = body->ToText();
+    for (const Refused& r : {Refused{"shear", 0, 1, 0.5}, Refused{"unequal scale", 1, 1, 2.0},
+                             Refused{"collapse", 2, 2, 0.0}, Refused{"NaN translation", 0, 3, NAN},
+                             Refused{"NaN axis entry", 1, 1, NAN}, Refused{"infinite axis entry", 2, 0, INFINITY}}) {
+        Matrix4d m;
+        m.Set(r.row, r.column, r.value);
+        EXPECT_FALSE(body->Transform(m)) << r.what;
+        EXPECT_EQ(body->ToText(), before) << r.what;
+    }
     ExpectNear(body->GetFace(0)->GetCentroid(), Vector3d(105, 0, 15));
 
     // A mirror keeps the solid the right way out: normals still point outwards.
