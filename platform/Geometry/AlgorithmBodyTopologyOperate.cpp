@@ -11,7 +11,10 @@
 #include <TopoDS.hxx>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/ResultTracing.h"
@@ -25,19 +28,41 @@ using detail::TracedResult;
 using detail::TracedSource;
 using detail::TraceHistory;
 
-TracedSource FaceSource(const OccBody& body) {
+// The shapes of a body's faces or edges, in list order.
+template <class Items>
+TracedSource SourceOf(const Items& items) {
     TracedSource source;
-    for (const auto& f : body.Faces())
-        source.shapes.push_back(f.Shape());
+    for (const auto& item : items)
+        source.shapes.push_back(item.Shape());
     return source;
 }
 
-TracedSource EdgeSource(const OccBody& body) {
-    TracedSource source;
-    for (const auto& e : body.Edges())
-        source.shapes.push_back(e.Shape());
-    return source;
+void AppendList(const TopTools_ListOfShape& list, std::vector<TopoDS_Shape>& out) {
+    for (TopTools_ListOfShape::Iterator it(list); it.More(); it.Next())
+        out.push_back(it.Value());
 }
+
+// The traced faces or edges with their start ids: the first result entry of
+// a source (in result order) takes the source's id, later pieces of the same
+// source and entries without a source get -1.
+template <class Item, class Cast>
+std::vector<Item> ItemsWithInheritedIds(const TracedResult& traced,
+                                        const std::vector<const std::vector<Item>*>& sources, Cast cast) {
+    std::vector<Item> items;
+    items.reserve(traced.shapes.size());
+    std::set<std::pair<int, int>> taken;
+    for (size_t i = 0; i < traced.shapes.size(); ++i) {
+        const auto& o = traced.origins[i];
+        std::int32_t id = -1;
+        if (o.source >= 0 && taken.insert({o.source, o.index}).second)
+            id = (*sources[static_cast<size_t>(o.source)])[static_cast<size_t>(o.index)].GetTopologyId();
+        items.emplace_back(cast(traced.shapes[i]), id);
+    }
+    return items;
+}
+
+TopoDS_Face AsFace(const TopoDS_Shape& s) { return TopoDS::Face(s); }
+TopoDS_Edge AsEdge(const TopoDS_Shape& s) { return TopoDS::Edge(s); }
 
 std::unique_ptr<BRepAlgoAPI_BooleanOperation> MakeOperation(BodyBooleanOperation operation) {
     switch (operation) {
@@ -51,24 +76,27 @@ std::unique_ptr<BRepAlgoAPI_BooleanOperation> MakeOperation(BodyBooleanOperation
     return nullptr;
 }
 
-// Pieces of one source: ordinal of each result entry among those of its origin.
+// One record per traced entry naming its source; flag and count number the
+// pieces of each source in result order.
 template <class Record>
-void NumberPieces(const TracedResult& traced, std::vector<Record>& records) {
-    std::vector<std::vector<int>> piecesOf(2);
+std::vector<Record> SourceRecords(const TracedResult& traced) {
+    std::vector<Record> records(traced.origins.size());
+    std::map<std::pair<int, int>, std::vector<size_t>> piecesOf;
     for (size_t i = 0; i < traced.origins.size(); ++i) {
         const auto& o = traced.origins[i];
-        if (o.source < 0)
-            continue;
-        auto& pieces = piecesOf[static_cast<size_t>(o.source)];
-        if (pieces.size() <= static_cast<size_t>(o.index))
-            pieces.resize(static_cast<size_t>(o.index) + 1, 0);
-        records[i].count = pieces[static_cast<size_t>(o.index)]++;
-    }
-    for (size_t i = 0; i < traced.origins.size(); ++i) {
-        const auto& o = traced.origins[i];
+        records[i].operandIndex = o.source < 0 ? 0 : o.source;
+        records[i].sourceIndex = o.index;
         if (o.source >= 0)
-            records[i].flag = piecesOf[static_cast<size_t>(o.source)][static_cast<size_t>(o.index)] > 1;
+            piecesOf[{o.source, o.index}].push_back(i);
     }
+    for (const auto& entry : piecesOf) {
+        const std::vector<size_t>& pieces = entry.second;
+        for (size_t n = 0; n < pieces.size(); ++n) {
+            records[pieces[n]].flag = pieces.size() > 1;
+            records[pieces[n]].count = static_cast<std::int32_t>(n);
+        }
+    }
+    return records;
 }
 
 bool HasSolid(const TopoDS_Shape& shape) {
@@ -111,48 +139,23 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
 
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return op->IsDeleted(s); };
+        // The kernel rebuilds the list on the next call: copy it now.
         history.modified = [&](const TopoDS_Shape& s, std::vector<TopoDS_Shape>& out) {
-            const TopTools_ListOfShape& list = op->Modified(s);  // rebuilt on the next call: copy now
-            for (TopTools_ListOfShape::Iterator it(list); it.More(); it.Next())
-                out.push_back(it.Value());
+            AppendList(op->Modified(s), out);
         };
-        TracedResult faces = detail::TraceResult(result, TopAbs_FACE, {FaceSource(*a), FaceSource(*b)}, history);
-        TracedResult edges = detail::TraceResult(result, TopAbs_EDGE, {EdgeSource(*a), EdgeSource(*b)}, history);
+        TracedResult faces =
+            detail::TraceResult(result, TopAbs_FACE, {SourceOf(a->Faces()), SourceOf(b->Faces())}, history);
+        TracedResult edges =
+            detail::TraceResult(result, TopAbs_EDGE, {SourceOf(a->Edges()), SourceOf(b->Edges())}, history);
 
-        std::vector<BoolResultFaceSourceData> faceData(faces.shapes.size());
-        std::vector<BoolResultEdgeSourceData> edgeData(edges.shapes.size());
-        for (size_t i = 0; i < faces.origins.size(); ++i) {
-            faceData[i].operandIndex = faces.origins[i].source < 0 ? 0 : faces.origins[i].source;
-            faceData[i].sourceIndex = faces.origins[i].index;
-        }
-        for (size_t i = 0; i < edges.origins.size(); ++i) {
+        auto faceData = SourceRecords<BoolResultFaceSourceData>(faces);
+        auto edgeData = SourceRecords<BoolResultEdgeSourceData>(edges);
+        for (size_t i = 0; i < edges.origins.size(); ++i)
             edgeData[i].isNewEdge = edges.origins[i].source < 0;
-            edgeData[i].operandIndex = edges.origins[i].source < 0 ? 0 : edges.origins[i].source;
-            edgeData[i].sourceIndex = edges.origins[i].index;
-        }
-        NumberPieces(faces, faceData);
-        NumberPieces(edges, edgeData);
 
-        const OccBody* operands[2] = {a, b};
-        std::vector<detail::OccFace> bodyFaces;
-        std::vector<detail::OccEdge> bodyEdges;
-        bodyFaces.reserve(faces.shapes.size());
-        bodyEdges.reserve(edges.shapes.size());
-        for (size_t i = 0; i < faces.shapes.size(); ++i) {
-            const auto& o = faces.origins[i];
-            std::int32_t id = o.source >= 0 && faceData[i].count == 0
-                                  ? operands[o.source]->Faces()[static_cast<size_t>(o.index)].GetTopologyId()
-                                  : -1;
-            bodyFaces.emplace_back(TopoDS::Face(faces.shapes[i]), id);
-        }
-        for (size_t i = 0; i < edges.shapes.size(); ++i) {
-            const auto& o = edges.origins[i];
-            std::int32_t id = o.source >= 0 && edgeData[i].count == 0
-                                  ? operands[o.source]->Edges()[static_cast<size_t>(o.index)].GetTopologyId()
-                                  : -1;
-            bodyEdges.emplace_back(TopoDS::Edge(edges.shapes[i]), id);
-        }
-        OwnerPtr<IBody> body = detail::MakeBody(OccBody(result, std::move(bodyFaces), std::move(bodyEdges)));
+        OwnerPtr<IBody> body = detail::MakeBody(
+            OccBody(result, ItemsWithInheritedIds<detail::OccFace>(faces, {&a->Faces(), &b->Faces()}, AsFace),
+                    ItemsWithInheritedIds<detail::OccEdge>(edges, {&a->Edges(), &b->Edges()}, AsEdge)));
         faceRecords.swap(faceData);
         edgeRecords.swap(edgeData);
         return body;
@@ -177,29 +180,15 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };
         history.modified = [&](const TopoDS_Shape& s, std::vector<TopoDS_Shape>& out) {
-            if (h.IsNull())
-                return;
-            const TopTools_ListOfShape& list = h->Modified(s);
-            for (TopTools_ListOfShape::Iterator it(list); it.More(); it.Next())
-                out.push_back(it.Value());
+            if (!h.IsNull())
+                AppendList(h->Modified(s), out);
         };
-        TracedResult faces = detail::TraceResult(merged, TopAbs_FACE, {FaceSource(*occ)}, history);
-        TracedResult edges = detail::TraceResult(merged, TopAbs_EDGE, {EdgeSource(*occ)}, history);
-        std::vector<detail::OccFace> newFaces;
-        std::vector<detail::OccEdge> newEdges;
-        newFaces.reserve(faces.shapes.size());
-        newEdges.reserve(edges.shapes.size());
-        // Origins are the lowest contributing index: sources are claimed in index order.
-        for (size_t i = 0; i < faces.shapes.size(); ++i) {
-            int k = faces.origins[i].index;
-            newFaces.emplace_back(TopoDS::Face(faces.shapes[i]),
-                                  k < 0 ? -1 : occ->Faces()[static_cast<size_t>(k)].GetTopologyId());
-        }
-        for (size_t i = 0; i < edges.shapes.size(); ++i) {
-            int k = edges.origins[i].index;
-            newEdges.emplace_back(TopoDS::Edge(edges.shapes[i]),
-                                  k < 0 ? -1 : occ->Edges()[static_cast<size_t>(k)].GetTopologyId());
-        }
+        TracedResult faces = detail::TraceResult(merged, TopAbs_FACE, {SourceOf(occ->Faces())}, history);
+        TracedResult edges = detail::TraceResult(merged, TopAbs_EDGE, {SourceOf(occ->Edges())}, history);
+        // Sources are claimed in index order, so each merged face or edge
+        // traces to its lowest-index contributor and takes that one's id.
+        auto newFaces = ItemsWithInheritedIds<detail::OccFace>(faces, {&occ->Faces()}, AsFace);
+        auto newEdges = ItemsWithInheritedIds<detail::OccEdge>(edges, {&occ->Edges()}, AsEdge);
         *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
         return true;
     } catch (...) {

@@ -37,33 +37,43 @@ namespace {
 
 Vector3d ToVector(const gp_Pnt& p) { return Vector3d(p.X(), p.Y(), p.Z()); }
 
+// Runs a kernel query: whatever it throws gives the fallback instead.
+template <class R, class Query>
+R Guarded(R fallback, Query query) {
+    try {
+        return query();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+GProp_GProps SurfaceProps(const TopoDS_Face& face) {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(face, props);
+    return props;
+}
+
+// The edge's first or last vertex in its own running direction.
+Vector3d EndVertex(const TopoDS_Edge& edge, bool first) {
+    TopoDS_Vertex v0, v1;
+    TopExp::Vertices(edge, v0, v1, true);
+    const TopoDS_Vertex& v = first ? v0 : v1;
+    return v.IsNull() ? Vector3d::Zero : ToVector(BRep_Tool::Pnt(v));
+}
+
 }  // namespace
 
 double OccFace::GetArea() const {
-    try {
-        GProp_GProps props;
-        BRepGProp::SurfaceProperties(m_face, props);
-        return props.Mass();
-    } catch (...) {
-        return 0.0;
-    }
+    return Guarded(0.0, [&] { return SurfaceProps(m_face).Mass(); });
 }
 
 Vector3d OccFace::GetCentroid() const {
-    try {
-        GProp_GProps props;
-        BRepGProp::SurfaceProperties(m_face, props);
-        return ToVector(props.CentreOfMass());
-    } catch (...) {
-        return Vector3d::Zero;
-    }
+    return Guarded(Vector3d::Zero, [&] { return ToVector(SurfaceProps(m_face).CentreOfMass()); });
 }
 
 Vector3d OccFace::GetNormal() const {
-    try {
-        GProp_GProps props;
-        BRepGProp::SurfaceProperties(m_face, props);
-        GeomAPI_ProjectPointOnSurf projection(props.CentreOfMass(), BRep_Tool::Surface(m_face));
+    return Guarded(Vector3d::Zero, [&] {
+        GeomAPI_ProjectPointOnSurf projection(SurfaceProps(m_face).CentreOfMass(), BRep_Tool::Surface(m_face));
         if (projection.NbPoints() == 0)
             return Vector3d::Zero;
         double u = 0.0, v = 0.0;
@@ -77,52 +87,34 @@ Vector3d OccFace::GetNormal() const {
             return Vector3d::Zero;
         normal.Normalize();
         return Vector3d(normal.X(), normal.Y(), normal.Z());
-    } catch (...) {
-        return Vector3d::Zero;
-    }
+    });
 }
 
 double OccEdge::GetLength() const {
-    try {
+    return Guarded(0.0, [&] {
         GProp_GProps props;
         BRepGProp::LinearProperties(m_edge, props);
         return props.Mass();
-    } catch (...) {
-        return 0.0;
-    }
+    });
 }
 
 Vector3d OccEdge::GetMidPoint() const {
-    try {
+    return Guarded(Vector3d::Zero, [&] {
         BRepAdaptor_Curve curve(m_edge);
         double length = GCPnts_AbscissaPoint::Length(curve);
         GCPnts_AbscissaPoint half(curve, 0.5 * length, curve.FirstParameter());
         if (!half.IsDone())
             return ToVector(curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter())));
         return ToVector(curve.Value(half.Parameter()));
-    } catch (...) {
-        return Vector3d::Zero;
-    }
+    });
 }
 
 Vector3d OccEdge::GetStartPoint() const {
-    try {
-        TopoDS_Vertex first, last;
-        TopExp::Vertices(m_edge, first, last, true);
-        return first.IsNull() ? Vector3d::Zero : ToVector(BRep_Tool::Pnt(first));
-    } catch (...) {
-        return Vector3d::Zero;
-    }
+    return Guarded(Vector3d::Zero, [&] { return EndVertex(m_edge, true); });
 }
 
 Vector3d OccEdge::GetEndPoint() const {
-    try {
-        TopoDS_Vertex first, last;
-        TopExp::Vertices(m_edge, first, last, true);
-        return last.IsNull() ? Vector3d::Zero : ToVector(BRep_Tool::Pnt(last));
-    } catch (...) {
-        return Vector3d::Zero;
-    }
+    return Guarded(Vector3d::Zero, [&] { return EndVertex(m_edge, false); });
 }
 
 OccBody::OccBody(const TopoDS_Shape& shape, std::vector<OccFace> faces, std::vector<OccEdge> edges)
@@ -217,17 +209,15 @@ void OccBody::WriteBytes(std::vector<char>& bytes) const { EncodeBody(*this).App
 std::wstring OccBody::ToText() const { return EncodeBody(*this).Text(); }
 
 double OccBody::GetVolume() const {
-    try {
+    return Guarded(0.0, [&] {
         GProp_GProps props;
         BRepGProp::VolumeProperties(m_shape, props);
         return props.Mass();
-    } catch (...) {
-        return 0.0;
-    }
+    });
 }
 
 Box3d OccBody::GetBox() const {
-    try {
+    return Guarded(Box3d(), [&] {
         Bnd_Box box;
         BRepBndLib::AddOptimal(m_shape, box, false, false);
         if (box.IsVoid())
@@ -235,20 +225,11 @@ Box3d OccBody::GetBox() const {
         double x0, y0, z0, x1, y1, z1;
         box.Get(x0, y0, z0, x1, y1, z1);
         return Box3d(Vector3d(x0, y0, z0), Vector3d(x1, y1, z1));
-    } catch (...) {
-        return Box3d();
-    }
+    });
 }
 
 bool OccBody::IsValid() const {
-    try {
-        if (m_shape.IsNull())
-            return false;
-        BRepCheck_Analyzer analyzer(m_shape);
-        return analyzer.IsValid();
-    } catch (...) {
-        return false;
-    }
+    return Guarded(false, [&] { return !m_shape.IsNull() && BRepCheck_Analyzer(m_shape).IsValid(); });
 }
 
 OwnerPtr<IBody> MakeBody(OccBody body) { return OwnerPtr<IBody>(new OccBody(std::move(body))); }

@@ -78,17 +78,24 @@ std::vector<gp_Pnt> ProfileVertices(const IPolygon* polygon, const Coordinate3d&
     return vertices;
 }
 
+// Knots of a degree-1 span over [0, 1].
+struct LinearKnots {
+    TColStd_Array1OfReal knots{1, 2};
+    TColStd_Array1OfInteger mults{1, 2};
+    LinearKnots() {
+        knots(1) = 0.0;
+        knots(2) = 1.0;
+        mults(1) = 2;
+        mults(2) = 2;
+    }
+};
+
 Handle(Geom_BSplineCurve) LinearCurve(const gp_Pnt& from, const gp_Pnt& to) {
     TColgp_Array1OfPnt poles(1, 2);
     poles(1) = from;
     poles(2) = to;
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0.0;
-    knots(2) = 1.0;
-    TColStd_Array1OfInteger mults(1, 2);
-    mults(1) = 2;
-    mults(2) = 2;
-    return new Geom_BSplineCurve(poles, knots, mults, 1);
+    LinearKnots linear;
+    return new Geom_BSplineCurve(poles, linear.knots, linear.mults, 1);
 }
 
 // Interpolates the points at parameters 0, 1/(n-1), ..., 1: paths made from
@@ -142,13 +149,8 @@ Handle(Geom_BSplineSurface) RuledSurface(const Handle(Geom_BSplineCurve)& a, con
     TColStd_Array1OfInteger uMults(1, a->NbKnots());
     a->Knots(uKnots);
     a->Multiplicities(uMults);
-    TColStd_Array1OfReal vKnots(1, 2);
-    vKnots(1) = 0.0;
-    vKnots(2) = 1.0;
-    TColStd_Array1OfInteger vMults(1, 2);
-    vMults(1) = 2;
-    vMults(2) = 2;
-    return new Geom_BSplineSurface(poles, uKnots, vKnots, uMults, vMults, a->Degree(), 1);
+    LinearKnots v;
+    return new Geom_BSplineSurface(poles, uKnots, v.knots, uMults, v.mults, a->Degree(), 1);
 }
 
 TopoDS_Edge MakeEdge(const Handle(Geom_BSplineCurve)& curve, const TopoDS_Vertex& from, const TopoDS_Vertex& to) {

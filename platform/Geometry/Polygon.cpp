@@ -56,32 +56,38 @@ double SignedAreaContribution(const ICurve2d& curve) {
     return area;
 }
 
+// Deep copies of owned parts (curves of a chain, loops of a polygon).
+template <class T>
+std::vector<OwnerPtr<T>> CloneAll(const std::vector<OwnerPtr<T>>& parts) {
+    std::vector<OwnerPtr<T>> copies;
+    copies.reserve(parts.size());
+    for (const auto& part : parts)
+        copies.push_back(OwnerPtrCast<T>(part->Clone()));
+    return copies;
+}
+
+// All or nothing: transforms copies and swaps them in only when every part
+// could be moved.
+template <class T>
+bool TransformAll(std::vector<OwnerPtr<T>>& parts, const Matrix4d& m) {
+    std::vector<OwnerPtr<T>> moved = CloneAll(parts);
+    for (const auto& part : moved)
+        if (!part || !part->Transform(m))
+            return false;
+    parts.swap(moved);
+    return true;
+}
+
 class PolyCurve final : public IPolyCurve {
 public:
     PolyCurve() = default;
-    PolyCurve(const PolyCurve& other) {
-        m_curves.reserve(other.m_curves.size());
-        for (const auto& c : other.m_curves)
-            m_curves.push_back(c->CloneCurve());
-    }
+    PolyCurve(const PolyCurve& other) : m_curves(CloneAll(other.m_curves)) {}
 
     GeometryType GetType() const override { return GeometryType::PolyCurve; }
     OwnerPtr<IGeometry> Clone() const override {
         return OwnerPtr<IGeometry>(new PolyCurve(*this), OwnerPtrDeleter<PolyCurve>());
     }
-    bool Transform(const Matrix4d& m) override {
-        // All or nothing: transform copies, then swap them in.
-        std::vector<OwnerPtr<ICurve2d>> moved;
-        moved.reserve(m_curves.size());
-        for (const auto& c : m_curves) {
-            OwnerPtr<ICurve2d> copy = c->CloneCurve();
-            if (!copy || !copy->Transform(m))
-                return false;
-            moved.push_back(std::move(copy));
-        }
-        m_curves.swap(moved);
-        return true;
-    }
+    bool Transform(const Matrix4d& m) override { return TransformAll(m_curves, m); }
     void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
     std::wstring ToText() const override { return Encode().Text(); }
 
@@ -137,28 +143,13 @@ private:
 class Polygon final : public IPolygon {
 public:
     Polygon() = default;
-    Polygon(const Polygon& other) {
-        m_loops.reserve(other.m_loops.size());
-        for (const auto& l : other.m_loops)
-            m_loops.push_back(l->ClonePolyCurve());
-    }
+    Polygon(const Polygon& other) : m_loops(CloneAll(other.m_loops)) {}
 
     GeometryType GetType() const override { return GeometryType::Polygon; }
     OwnerPtr<IGeometry> Clone() const override {
         return OwnerPtr<IGeometry>(new Polygon(*this), OwnerPtrDeleter<Polygon>());
     }
-    bool Transform(const Matrix4d& m) override {
-        std::vector<OwnerPtr<IPolyCurve>> moved;
-        moved.reserve(m_loops.size());
-        for (const auto& l : m_loops) {
-            OwnerPtr<IPolyCurve> copy = l->ClonePolyCurve();
-            if (!copy || !copy->Transform(m))
-                return false;
-            moved.push_back(std::move(copy));
-        }
-        m_loops.swap(moved);
-        return true;
-    }
+    bool Transform(const Matrix4d& m) override { return TransformAll(m_loops, m); }
     void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
     std::wstring ToText() const override { return Encode().Text(); }
 
