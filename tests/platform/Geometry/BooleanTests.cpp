@@ -285,9 +285,13 @@ TEST(MergeCoincideFace, MergedFacesAndEdgesKeepTheLowestIndexId) {
         body.GetEdge(i)->SetTopologyId(2000 - i);
         midpointsBefore.push_back(body.GetEdge(i)->GetMidPoint());
     }
+    // A clone shares the kernel's shapes: merging must not change them under it.
+    auto clone = run.body->CloneBody();
+    const std::wstring cloneText = clone->ToText();
     ASSERT_TRUE(AlgorithmBodyTopologyOperate::MergeCoincideFace(run.body));
     ASSERT_EQ(run.body->GetFaceCount(), 6);
     ASSERT_EQ(run.body->GetEdgeCount(), 12);
+    EXPECT_EQ(clone->ToText(), cloneText);
 
     // Faces of a box union merge exactly when they share the outward normal.
     for (int i = 0; i < run.body->GetFaceCount(); ++i) {
