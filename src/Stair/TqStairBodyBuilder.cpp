@@ -46,24 +46,63 @@ zarn::Vector2d GetIntersectPoint(const zarn::ICurve2d* pBoundary, const zarn::IC
     return pRiser->GetEndPoint();
 }
 
-// The slab of one landing, from its align height down by the thickness.
-// Null when the kernel gives no body, and for a height that is not a number
-// (the frame would silently stay at the world origin).
-zarn::OwnerPtr<zarn::IBody> ExtrudeLanding(const StairLandingProfile& landing, const zarn::IPolygon* pPolygon,
-                                           int landingIndex, double riserHeight, double thickness,
-                                           StairBodyTopoTrackingInfos* pInfos) {
+enum class LandingSlab {
+    Built,
+    NotExtruded,  // the kernel gave no body: that landing is left out
+    Broken,       // an entry without profile or polygon: the contour is unusable
+};
+
+// The slab of one landing into opBody, from its align height down by the
+// thickness, with the warnings under the caller's name. A height that is not
+// a number gives no slab: the frame would silently stay at the world origin.
+LandingSlab BuildLandingSlab(const StairLandingProfile* pLanding, int landingIndex, double riserHeight,
+                             double thickness, StairBodyTopoTrackingInfos* pInfos, const char* function,
+                             zarn::OwnerPtr<zarn::IBody>& opBody) {
+    if (!pLanding) {
+        TQ_WARN(kUnit, function, L"opLandingProfile为空");
+        return LandingSlab::Broken;
+    }
+    const zarn::IPolygon* pPolygon = pLanding->GetProfile();
+    if (!pPolygon) {
+        TQ_WARN(kUnit, function, L"pPolygon为空");
+        return LandingSlab::Broken;
+    }
     zarn::Coordinate3d frame;
-    if (!frame.Set(zarn::Vector3d(0.0, 0.0, landing.GetLandingAlignStepNumber() * riserHeight), zarn::Vector3d::UnitX,
-                   zarn::Vector3d::UnitY))
-        return nullptr;
-    const std::vector<int> faceIds = MakeSequentialIndices(1, GetCurveCount(kUnit, pPolygon));
-    StairGraphicsNodeIdAsker asker(pInfos, true, landingIndex, false, 0);
-    return zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pPolygon, zarn::Vector3d::UnitZ, -thickness, 0.0,
-                                                  faceIds);
+    if (frame.Set(zarn::Vector3d(0.0, 0.0, pLanding->GetLandingAlignStepNumber() * riserHeight),
+                  zarn::Vector3d::UnitX, zarn::Vector3d::UnitY)) {
+        const std::vector<int> faceIds = MakeSequentialIndices(1, GetCurveCount(kUnit, pPolygon));
+        StairGraphicsNodeIdAsker asker(pInfos, true, landingIndex, false, 0);
+        opBody = zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pPolygon, zarn::Vector3d::UnitZ, -thickness,
+                                                        0.0, faceIds);
+    }
+    if (!opBody) {
+        TQ_WARN(kUnit, function, L"CreateExtrudeBody失败");
+        return LandingSlab::NotExtruded;
+    }
+    return LandingSlab::Built;
+}
+
+bool HasContour(const StairCustomData* pContour, const char* function) {
+    if (pContour)
+        return true;
+    TQ_WARN(kUnit, function, L"楼梯轮廓数据为空");
+    return false;
 }
 
 bool IsPositiveLength(double value) {
     return zarn::MathUtils::IsGreaterThan(value, 0.0, zarn::Constants::LENGTH_EPS);
+}
+
+// Landings and beams are built only from a contour and with a positive
+// landing thickness (beams do not use it, but are held to it all the same).
+bool CanBuildSlabs(const StairCustomData* pContour, double landingThickness, const char* function) {
+    if (!HasContour(pContour, function))
+        return false;
+    if (!IsPositiveLength(landingThickness)) {
+        TQ_WARN(kUnit, function, L"平台厚度必须大于0");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -117,10 +156,8 @@ zarn::OwnerPtr<zarn::IGraphicsElementShape> StairBodyBuilder::BuildStairGrep() {
 
 bool StairBodyBuilder::BuildStairBodys(BodyList& bodies) {
     constexpr const char* kFunction = "tq::StairBodyBuilder::BuildStairBodys";
-    if (!m_opStairContour) {
-        TQ_WARN(kUnit, kFunction, L"楼梯轮廓数据为空");
+    if (!HasContour(m_opStairContour.get(), kFunction))
         return false;
-    }
     // Flights first: the landing relations read the flights' outlines.
     if (!BuildFlightsBodys(bodies)) {
         TQ_WARN(kUnit, kFunction, L"梯段形体生成失败");
@@ -157,27 +194,24 @@ bool StairBodyBuilder::BuildStairBodys(BodyList& bodies) {
 }
 
 bool StairBodyBuilder::BuildFlightsBodys(BodyList& bodies) {
-    if (!m_opStairContour) {
-        TQ_WARN(kUnit, "tq::StairBodyBuilder::BuildFlightsBodys", L"楼梯轮廓数据为空");
+    constexpr const char* kFunction = "tq::StairBodyBuilder::BuildFlightsBodys";
+    if (!HasContour(m_opStairContour.get(), kFunction))
         return false;
-    }
     const int flightCount = static_cast<int>(m_opStairContour->GetFlightsProfiles().size());
     for (int i = 0; i < flightCount; ++i) {
         zarn::OwnerPtr<zarn::IBody> opFlightBody;
         if (BuildFlightBodyByIndex(i, opFlightBody))
             bodies.push_back(std::move(opFlightBody));
         else
-            TQ_WARN(kUnit, "tq::StairBodyBuilder::BuildFlightsBodys", L"failed to generate flight body");
+            TQ_WARN(kUnit, kFunction, L"failed to generate flight body");
     }
     return true;
 }
 
 bool StairBodyBuilder::BuildFlightBodyByIndex(int flightIndex, zarn::OwnerPtr<zarn::IBody>& opFlightBody) {
     constexpr const char* kFunction = "tq::StairBodyBuilder::BuildFlightBodyByIndex";
-    if (!m_opStairContour) {
-        TQ_WARN(kUnit, kFunction, L"楼梯轮廓数据为空");
+    if (!HasContour(m_opStairContour.get(), kFunction))
         return false;
-    }
     FlightsSideShape shape;
     if (!BuildRightFlightsSidePoints(flightIndex, shape)) {
         TQ_WARN(kUnit, kFunction, L"楼梯侧面轮廓生成失败");
@@ -280,33 +314,18 @@ bool StairBodyBuilder::BuildRightFlightsSidePoints(int flightIndex, FlightsSideS
 
 bool StairBodyBuilder::BuildLandingBodys(BodyList& bodies) {
     constexpr const char* kFunction = "tq::StairBodyBuilder::BuildLandingBodys";
-    if (!m_opStairContour) {
-        TQ_WARN(kUnit, kFunction, L"楼梯轮廓数据为空");
+    if (!CanBuildSlabs(m_opStairContour.get(), m_landingThickness, kFunction))
         return false;
-    }
-    if (!IsPositiveLength(m_landingThickness)) {
-        TQ_WARN(kUnit, kFunction, L"平台厚度必须大于0");
-        return false;
-    }
     const auto& landings = m_opStairContour->GetLandingProfiles();
     const auto& relations = m_opStairContour->GetRelations();
     for (int i = 0; i < static_cast<int>(landings.size()); ++i) {
-        const StairLandingProfile* pLanding = landings[i].get();
-        if (!pLanding) {
-            TQ_WARN(kUnit, kFunction, L"opLandingProfile为空");
+        zarn::OwnerPtr<zarn::IBody> opLandingBody;
+        const LandingSlab slab = BuildLandingSlab(landings[i].get(), i, m_riserHeight, m_landingThickness,
+                                                  m_opStairTopoTrackingInfo.get(), kFunction, opLandingBody);
+        if (slab == LandingSlab::Broken)
             return false;
-        }
-        const zarn::IPolygon* pPolygon = pLanding->GetProfile();
-        if (!pPolygon) {
-            TQ_WARN(kUnit, kFunction, L"pPolygon为空");
-            return false;
-        }
-        zarn::OwnerPtr<zarn::IBody> opLandingBody = ExtrudeLanding(*pLanding, pPolygon, i, m_riserHeight,
-                                                                   m_landingThickness, m_opStairTopoTrackingInfo.get());
-        if (!opLandingBody) {
-            TQ_WARN(kUnit, kFunction, L"CreateExtrudeBody失败");
+        if (slab == LandingSlab::NotExtruded)
             continue;
-        }
         for (const FlightsLandingRelation& relation : GetLandingRelations(relations, i)) {
             if (!ModifyLandingBody(relation, opLandingBody))
                 TQ_WARN(kUnit, kFunction, L"Modify Landing Body Failed");
@@ -366,49 +385,25 @@ bool StairBodyBuilder::ModifyLandingBody(const FlightsLandingRelation& relation,
 
 bool StairBodyBuilder::BuildLandingBodyByIndex(int landingIndex, zarn::OwnerPtr<zarn::IBody>& opLandingBody) {
     constexpr const char* kFunction = "tq::StairBodyBuilder::BuildLandingBodyByIndex";
-    if (!m_opStairContour) {
-        TQ_WARN(kUnit, kFunction, L"楼梯轮廓数据为空");
+    if (!CanBuildSlabs(m_opStairContour.get(), m_landingThickness, kFunction))
         return false;
-    }
-    if (!IsPositiveLength(m_landingThickness)) {
-        TQ_WARN(kUnit, kFunction, L"平台厚度必须大于0");
-        return false;
-    }
     const auto& landings = m_opStairContour->GetLandingProfiles();
     if (landingIndex < 0 || landingIndex >= static_cast<int>(landings.size())) {
         TQ_WARN(kUnit, kFunction, L"数组越界");
         return false;
     }
-    const StairLandingProfile* pLanding = landings[landingIndex].get();
-    if (!pLanding) {
-        TQ_WARN(kUnit, kFunction, L"opLandingProfile为空");
+    zarn::OwnerPtr<zarn::IBody> opBody;
+    if (BuildLandingSlab(landings[landingIndex].get(), landingIndex, m_riserHeight, m_landingThickness,
+                         m_opStairTopoTrackingInfo.get(), kFunction, opBody) != LandingSlab::Built)
         return false;
-    }
-    const zarn::IPolygon* pPolygon = pLanding->GetProfile();
-    if (!pPolygon) {
-        TQ_WARN(kUnit, kFunction, L"pPolygon为空");
-        return false;
-    }
-    zarn::OwnerPtr<zarn::IBody> opBody = ExtrudeLanding(*pLanding, pPolygon, landingIndex, m_riserHeight,
-                                                        m_landingThickness, m_opStairTopoTrackingInfo.get());
-    if (!opBody) {
-        TQ_WARN(kUnit, kFunction, L"CreateExtrudeBody失败");
-        return false;
-    }
     opLandingBody = std::move(opBody);
     return true;
 }
 
 bool StairBodyBuilder::BuildBeamBodys(BodyList& bodies) {
     constexpr const char* kFunction = "tq::StairBodyBuilder::BuildBeamBodys";
-    if (!m_opStairContour) {
-        TQ_WARN(kUnit, kFunction, L"楼梯轮廓数据为空");
+    if (!CanBuildSlabs(m_opStairContour.get(), m_landingThickness, kFunction))
         return false;
-    }
-    if (!IsPositiveLength(m_landingThickness)) {
-        TQ_WARN(kUnit, kFunction, L"平台厚度必须大于0");
-        return false;
-    }
     for (const zarn::OwnerPtr<StairBeamProfile>& opBeamProfile : m_opStairContour->GetBeamProfiles()) {
         if (!opBeamProfile) {
             TQ_WARN(kUnit, kFunction, L"opBeamProfile为空");
