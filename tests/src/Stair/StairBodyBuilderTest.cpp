@@ -45,6 +45,41 @@ testing::AssertionResult WarnedInOrder(const std::vector<std::wstring>& expected
                                        << " expected: " << testing::PrintToString(missing);
 }
 
+// A warning of the builder's source unit: the function that raised it and its text.
+struct Warning {
+    std::string function;
+    std::wstring message;
+};
+
+Warning Builder(const char* function, const std::wstring& message) {
+    return {std::string("tq::StairBodyBuilder::") + function, message};
+}
+
+// The builder's warnings are exactly these, in this order, all from its
+// source unit. The union's failure at the end of the build (boolean
+// "BoolOperate失败", then "梯段平台形体合并失败") is left out of the comparison.
+testing::AssertionResult WarnedExactly(const std::vector<Warning>& expected) {
+    std::vector<zarn::DebugMessage> messages;
+    for (const zarn::DebugMessage& m : Messages()->GetMessages()) {
+        const bool unionFailure = m.function == "BoolOperate" ||
+                                  (m.function == "tq::StairBodyBuilder::BuildStairBodys" &&
+                                   m.message == L"梯段平台形体合并失败");
+        if (!unionFailure)
+            messages.push_back(m);
+    }
+    bool same = messages.size() == expected.size();
+    for (std::size_t i = 0; same && i < messages.size(); ++i)
+        same = messages[i].file == "TqStairBodyBuilder" && messages[i].function == expected[i].function &&
+               messages[i].message == expected[i].message;
+    if (same)
+        return testing::AssertionSuccess();
+    std::wstring wanted;
+    for (const Warning& w : expected)
+        wanted += L"[" + std::wstring(w.function.begin(), w.function.end()) + L": " + w.message + L"] ";
+    return testing::AssertionFailure() << "warnings " << testing::PrintToString(Dump(messages)) << "\n expected "
+                                       << testing::PrintToString(wanted);
+}
+
 struct Numbers {
     double landingThickness = 200;
     double flightsThickness = 200;
@@ -463,70 +498,84 @@ struct BrokenCase {
     std::function<void(tq::StairCustomData&)> breakContour;
     bool built;            // BuildStairBodys succeeds
     std::size_t bodies;    // bodies it leaves when no union runs
-    std::vector<std::wstring> warnings;
+    std::vector<Warning> warnings;
 };
 
 tq::StairFlightsProfile& Flight(tq::StairCustomData& c, int i) { return *c.GetFlightsProfilesFW()[i]; }
 
+// A flight left out for `cause` whose landing relation then finds no outline.
+std::vector<Warning> FlightLeftOut(std::vector<Warning> cause) {
+    for (const Warning& w : {Builder("BuildFlightBodyByIndex", L"楼梯侧面轮廓生成失败"),
+                             Builder("BuildFlightsBodys", L"failed to generate flight body"),
+                             Builder("ModifyLandingBody", L"梯段侧面轮廓不存在"),
+                             Builder("BuildLandingBodys", L"Modify Landing Body Failed")})
+        cause.push_back(w);
+    return cause;
+}
+
 std::vector<BrokenCase> BrokenCases() {
     using R = tq::FlightsLandingRelation;
-    const std::wstring leftOut = L"楼梯侧面轮廓生成失败";
-    const std::wstring notBuilt = L"failed to generate flight body";
+    const auto outline = [](const wchar_t* message) { return Builder("BuildRightFlightsSidePoints", message); };
+    const Warning noOutline = Builder("ModifyLandingBody", L"梯段侧面轮廓不存在");
+    const Warning relationFailed = Builder("BuildLandingBodys", L"Modify Landing Body Failed");
     return {
         {"intact", [](tq::StairCustomData&) {}, true, 4, {}},
         {"emptyFlightEntry", [](tq::StairCustomData& c) { c.GetFlightsProfilesFW()[1] = nullptr; }, true, 3,
-         {L"pFlightProfile为空", leftOut, notBuilt}},
+         FlightLeftOut({outline(L"pFlightProfile为空")})},
         {"noLeftBoundary", [](tq::StairCustomData& c) { Flight(c, 0).SetLeftBounding(nullptr); }, true, 3,
-         {L"pLeft为空", leftOut, notBuilt}},
+         FlightLeftOut({outline(L"pLeft为空")})},
         {"noLeftCurve",
          [](tq::StairCustomData& c) { Flight(c, 0).SetLeftBounding(zarn::MakeOwner<tq::StairFlightsBoundingCurve>()); },
-         true, 3, {L"pLeftCurve为空", leftOut, notBuilt}},
+         true, 3, FlightLeftOut({outline(L"pLeftCurve为空")})},
         {"noRightBoundary", [](tq::StairCustomData& c) { Flight(c, 1).SetRightBounding(nullptr); }, true, 3,
-         {L"pRight为空", leftOut, notBuilt}},
+         FlightLeftOut({outline(L"pRight为空")})},
         {"noRightCurve",
          [](tq::StairCustomData& c) {
              Flight(c, 1).SetRightBounding(zarn::MakeOwner<tq::StairFlightsBoundingCurve>());
          },
-         true, 3, {L"pRightCurve为空", leftOut, notBuilt}},
+         true, 3, FlightLeftOut({outline(L"pRightCurve为空")})},
         {"emptyRiserEntrySkipped",
          [](tq::StairCustomData& c) { Flight(c, 0).GetRiserCurvesFW()[1] = nullptr; },
-         true, 4, {L"opRiserCurve为空"}},
+         true, 4, {outline(L"opRiserCurve为空")}},
         {"riserWithoutCurveSkipped",
          [](tq::StairCustomData& c) { Flight(c, 0).GetRiserCurves()[1]->SetCurve(nullptr); }, true, 4,
-         {L"pCurve为空"}},
+         {outline(L"pCurve为空")}},
         {"lastRiserEntryEmpty",
          [](tq::StairCustomData& c) { Flight(c, 0).AddRiserCurve(nullptr); }, true, 3,
-         {L"opFlightProfileRiserCurveBack为空", leftOut, notBuilt}},
+         FlightLeftOut({outline(L"opRiserCurve为空"), outline(L"opFlightProfileRiserCurveBack为空")})},
         {"noRiser", [](tq::StairCustomData& c) { Flight(c, 0).ClearRiserCurves(); }, true, 3,
-         {L"梯段没有可用的踢面线", leftOut, notBuilt}},
+         FlightLeftOut({outline(L"梯段没有可用的踢面线")})},
         {"everyRiserSkipped",
          [](tq::StairCustomData& c) {
              for (const auto& opRiser : Flight(c, 1).GetRiserCurves())
                  opRiser->SetCurve(nullptr);
          },
-         true, 3, {L"pCurve为空", L"梯段没有可用的踢面线", leftOut, notBuilt}},
+         true, 3,
+         FlightLeftOut({outline(L"pCurve为空"), outline(L"pCurve为空"), outline(L"pCurve为空"),
+                        outline(L"梯段没有可用的踢面线")})},
         {"emptyLandingEntry", [](tq::StairCustomData& c) { c.GetLandingProfilesFW()[0] = nullptr; }, false, 2,
-         {L"opLandingProfile为空", L"平台形体生成失败"}},
+         {Builder("BuildLandingBodys", L"opLandingProfile为空"), Builder("BuildStairBodys", L"平台形体生成失败")}},
         {"landingWithoutPolygon", [](tq::StairCustomData& c) { c.GetLandingProfilesFW()[0]->SetProfile(nullptr); },
-         false, 2, {L"pPolygon为空", L"平台形体生成失败"}},
+         false, 2, {Builder("BuildLandingBodys", L"pPolygon为空"), Builder("BuildStairBodys", L"平台形体生成失败")}},
         {"landingPolygonWithoutLoop",
          [](tq::StairCustomData& c) { c.GetLandingProfilesFW()[0]->SetProfile(zarn::IPolygon::Create()); }, true, 3,
-         {L"CreateExtrudeBody失败"}},
+         {Builder("BuildLandingBodys", L"CreateExtrudeBody失败")}},
         {"emptyBeamEntry", [](tq::StairCustomData& c) { c.AddBeamProfile(nullptr); }, false, 4,
-         {L"opBeamProfile为空", L"梯梁形体生成失败"}},
+         {Builder("BuildBeamBodys", L"opBeamProfile为空"), Builder("BuildStairBodys", L"梯梁形体生成失败")}},
         {"beamWithoutBody", [](tq::StairCustomData& c) { c.GetBeamProfilesFW()[0]->SetBody(nullptr); }, true, 3,
-         {L"CreateExtrudeBody失败"}},
+         {Builder("BuildBeamBodys", L"CreateExtrudeBody失败")}},
         {"relationToMissingFlight", [](tq::StairCustomData& c) { c.AddRelation(R(7, 0, R::MakeUp)); }, true, 4,
-         {L"梯段侧面轮廓不存在", L"Modify Landing Body Failed"}},
+         {noOutline, relationFailed}},
         {"relationToFailedFlight",
          [](tq::StairCustomData& c) { Flight(c, 1).SetLeftBounding(nullptr); }, true, 3,
-         {L"pLeft为空", notBuilt, L"梯段侧面轮廓不存在", L"Modify Landing Body Failed"}},
+         FlightLeftOut({outline(L"pLeft为空")})},
         {"relationOfOtherType", [](tq::StairCustomData& c) { c.AddRelation(R(0, 0, 3)); }, true, 4, {}},
         {"degenerateCutDownPiece",
          // The soffit reaches below the foot by more than the slab: s = 0
          // and the cut-down triangle has no area.
          [](tq::StairCustomData& c) { Flight(c, 1).SetFirstRiserExtendHeight(-1000); }, true, 4,
-         {L"CreateExtrudeBody失败", L"平台修正形体生成失败", L"Modify Landing Body Failed"}},
+         {{"tq::FlightsBodyCreator::CreateBody", L"CreateExtrudeBody失败"},
+          Builder("ModifyLandingBody", L"平台修正形体生成失败"), relationFailed}},
     };
 }
 
@@ -548,7 +597,7 @@ TEST_P(BrokenContour, FailsAsTheFailureTableSays) {
     EXPECT_EQ(bodies.size(), c.bodies);
     for (const OwnerPtr<zarn::IBody>& opBody : bodies)
         EXPECT_TRUE(opBody);
-    EXPECT_TRUE(WarnedInOrder(c.warnings));
+    EXPECT_TRUE(WarnedExactly(c.warnings));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenContour, testing::ValuesIn(BrokenCases()),
