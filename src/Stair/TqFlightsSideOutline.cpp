@@ -126,8 +126,9 @@ bool ComputeFlightsSideShape(const FlightSideInput& in, const FlightSideNumbers&
 
     std::vector<Vector3d> top;
     top.reserve(2 * in.risers.size() + 1);
+    // In double: a step number of the contour may be any int, also the lowest.
     for (const FlightRiserPoint& riser : in.risers) {
-        top.emplace_back(riser.point + walking * nb.pedalExtend, (riser.number - 1) * nb.riserHeight);
+        top.emplace_back(riser.point + walking * nb.pedalExtend, (riser.number - 1.0) * nb.riserHeight);
         top.emplace_back(riser.point, riser.number * nb.riserHeight);
     }
 

@@ -154,6 +154,20 @@ std::vector<OutlineCase> OutlineCases() {
         c.numbers.landingThickness = 150 / std::cos(std::atan2(450.0, 790.0));
         cases.push_back(c);
     }
+    {
+        // Step numbers come from outside: the lowest int still gives a foot
+        // one riser below its nosing, without integer overflow.
+        constexpr int lowest = std::numeric_limits<int>::min();
+        const double nosing = lowest * 150.0;
+        OutlineCase c{"lowestRiserNumber", ReferenceFlight(), ReferenceNumbers(),
+                      {{20, 0, nosing - 150}, {0, 0, nosing}, {228.21, 0, nosing}},
+                      {{228.21, 0, nosing - 200}, {20, 0, nosing - 324.93}, {20, 0, nosing - 324.93}}, {},
+                      {{20, 0, nosing - 324.93}, {20, 0, nosing - 150}, {311.55, 0, nosing - 150}}};
+        c.input.rightEnd = Vector2d(270, 0);
+        c.input.risers = {{Vector2d(0, 0), lowest}};
+        c.input.lastRiserNumber = lowest;
+        cases.push_back(c);
+    }
     return cases;
 }
 
