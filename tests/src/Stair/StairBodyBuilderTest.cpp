@@ -176,6 +176,9 @@ TEST_P(StairParameters, AreCheckedInFull) {
     tq::StairBodyBuilder builder;
     Fill(builder, stairtest::SingleFlightContour(), GetParam().numbers);
     EXPECT_EQ(builder.IsParametersValid(nullptr), GetParam().valid);
+    std::wstring message = L"untouched";
+    EXPECT_EQ(builder.IsParametersValid(&message), GetParam().valid);
+    EXPECT_EQ(message, L"untouched");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StairParameters, testing::ValuesIn(ParameterCases()),
@@ -435,6 +438,35 @@ TEST_F(StairBodyBuilderTest, CutDownRelationTakesTheWedgeUnderTheSoffit) {
     EXPECT_TRUE(opLanding->IsValid());
     EXPECT_TRUE(AllIdsTracked(*opLanding, *builder.GetTopoTrackingInfos()));
     EXPECT_EQ(Messages()->GetMessageCount(), 0u) << testing::PrintToString(Dump(Messages()->GetMessages()));
+}
+
+TEST_F(StairBodyBuilderTest, RelationWithoutFlightOutlineFailsAndTheNextOneFollows) {
+    // Before the landing's own cut-down relation: one to a flight that does
+    // not exist and one to a flight whose outline failed. Both fail without
+    // touching the landing; the cut-down still takes its wedge.
+    using R = tq::FlightsLandingRelation;
+    OwnerPtr<tq::StairCustomData> opContour = LandingUnderOneRiserFlight();
+    opContour->AddFlightsProfile(stairtest::StraightFlight({0, 2000}, {1, 0}, 270, 900, {0}, 1));
+    opContour->GetFlightsProfilesFW()[1]->SetLeftBounding(nullptr);
+    std::vector<R>& relations = opContour->GetRelationsFW();
+    relations.insert(relations.begin(), {R(7, 0, R::MakeUp), R(1, 0, R::CutDown)});
+
+    tq::StairBodyBuilder reference;
+    Fill(reference, LandingUnderOneRiserFlight(), OneRiserNumbers());
+    const OwnerPtr<zarn::IBody> opExpected = LandingAfterRelations(reference);
+    ASSERT_TRUE(opExpected);
+
+    Messages()->ClearMessages();
+    tq::StairBodyBuilder builder;
+    Fill(builder, std::move(opContour), OneRiserNumbers());
+    BodyList bodies;
+    ASSERT_TRUE(builder.BuildFlightsBodys(bodies));
+    ASSERT_TRUE(builder.BuildLandingBodys(bodies));
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_NEAR(bodies[1]->GetVolume(), opExpected->GetVolume(), 1e-3);
+    EXPECT_LT(bodies[1]->GetVolume(), 1100.0 * 900 * 200 - 1.0);
+    EXPECT_EQ(Messages()->CountMessages(L"梯段侧面轮廓不存在", "tq::StairBodyBuilder::ModifyLandingBody"), 2u);
+    EXPECT_EQ(Messages()->CountMessages(L"Modify Landing Body Failed", "tq::StairBodyBuilder::BuildLandingBodys"), 2u);
 }
 
 TEST_F(StairBodyBuilderTest, MakeUpRelationAddsTheTriangleUnderAThickLanding) {
