@@ -2,11 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 
+#include "host/TextFile.h"
 #include "platform/DevService/DebugMessageMgr.h"
 #include "platform/DevService/StringUtil.h"
 #include "src/DrawingRailing/TqRailingHostApi.h"
@@ -104,12 +103,12 @@ int WriteStyle(const RailingApi& api, std::int32_t style, std::ostream& out, std
 }
 
 int ReadFile(const RailingApi& api, const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        err << "dorvane-host: cannot open " << path << '\n';
+    std::string bytes;
+    std::string error;
+    if (!ReadWholeFile(path, bytes, error)) {
+        err << "dorvane-host: " << error << '\n';
         return 1;
     }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // A text file ends with a line break that is not part of the railing text.
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
         bytes.pop_back();

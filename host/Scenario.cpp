@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "host/TextFile.h"
 #include "platform/Foundation/Constants.h"
 
 namespace host {
@@ -423,14 +422,10 @@ bool ParseScenario(const std::string& text, Scenario& scenario, ScenarioError& e
 }
 
 bool ReadScenario(const std::string& path, Scenario& scenario, ScenarioError& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = {std::string(), "cannot open " + path};
-        return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = {std::string(), "cannot read " + path};
+    std::string text;
+    std::string reason;
+    if (!ReadWholeFile(path, text, reason)) {
+        error = {std::string(), reason};
         return false;
     }
     return ParseScenario(text, scenario, error);

@@ -83,6 +83,10 @@ TEST_F(HostBuildCommandTest, TextThatIsNoScenarioAndAMissingFileAreRefused) {
 
     EXPECT_EQ(Host("build '" + (m_work / "absent.json").string() + "'"), 1);
     EXPECT_NE(m_stderr.find("cannot open"), std::string::npos) << m_stderr;
+
+    // A folder opens like a file but cannot be read.
+    EXPECT_EQ(Host("build '" + m_work.string() + "' --out '" + m_out.string() + "'"), 1);
+    EXPECT_NE(m_stderr.find("cannot read"), std::string::npos) << m_stderr;
 }
 
 std::string ReferenceFlight(const std::string& name, const std::string& parameters) {

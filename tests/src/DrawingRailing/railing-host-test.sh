@@ -44,6 +44,9 @@ grep -q "参数解析错误" "$work/bad.err"; check "the failure names the parse
 
 "$host" railing read "$work/does-not-exist.txt" > /dev/null 2>&1
 [ $? -eq 1 ]; check "read of a missing file fails" $?
+"$host" railing read "$work" > /dev/null 2> "$work/folder.err"
+[ $? -eq 1 ]; check "read of a folder fails with status 1" $?
+grep -q "cannot read" "$work/folder.err"; check "the failure says the folder cannot be read" $?
 "$host" railing write --style x > /dev/null 2>&1
 [ $? -eq 2 ]; check "a bad style is a usage error" $?
 "$host" railing frobnicate > /dev/null 2>&1
