@@ -31,6 +31,8 @@ const wchar_t kPartEnd[] = L"#";
 const wchar_t kRecordEnd[] = L"@";
 const wchar_t kFieldSeparator[] = L"$";
 
+// Source unit named by the warnings, as every unit of the library names itself.
+const char kUnit[] = "TqRailingData";
 const char kReadFunction[] = "tq::TqRailingData::ReadRailingDataFromString";
 const char kWriteFunction[] = "tq::TqRailingData::WriteRailingDataToString";
 
@@ -267,11 +269,11 @@ bool TqRailingData::WriteRailingDataToString(std::wstring& out) const {
                                                     [](const HandRailItem& rail) { return HoldsSeparator(rail.m_name); });
     if (railNameHoldsSeparator || AnyBalusterTextHoldsSeparator(m_posts) ||
         AnyBalusterTextHoldsSeparator(m_balusterPattern)) {
-        TQ_WARN(__FILE__, kWriteFunction, L"名称或参照含分隔符#、@或$，文本无法读回");
+        TQ_WARN(kUnit, kWriteFunction, L"名称或参照含分隔符#、@或$，文本无法读回");
         readsBack = false;
     }
     if (m_posts.size() != 3) {
-        TQ_WARN(__FILE__, kWriteFunction, L"立柱数不是3，文本无法读回");
+        TQ_WARN(kUnit, kWriteFunction, L"立柱数不是3，文本无法读回");
         readsBack = false;
     }
     return readsBack;
@@ -309,7 +311,7 @@ bool ReadBalusterFields(const std::vector<std::wstring>& fields, TqRailingData::
 bool TqRailingData::ReadRailingDataFromString(const std::wstring& text) {
     const std::vector<std::wstring> parts = ParseParamStr(text, kPartEnd);
     if (parts.size() != 6) {
-        TQ_WARN(__FILE__, kReadFunction, L"参数解析错误");
+        TQ_WARN(kUnit, kReadFunction, L"参数解析错误");
         return false;
     }
 
@@ -331,7 +333,7 @@ bool TqRailingData::ReadRailingDataFromString(const std::wstring& text) {
 
     const std::vector<std::wstring> postRecords = ParseParamStr(parts[1], kRecordEnd);
     if (postRecords.size() != 3) {
-        TQ_WARN(__FILE__, kReadFunction, L"参数解析错误");
+        TQ_WARN(kUnit, kReadFunction, L"参数解析错误");
         return false;
     }
     auto readBalusters = [](const std::vector<std::wstring>& records) {

@@ -327,6 +327,7 @@ TEST_F(TqRailingText, MalformedTexts) {
             EXPECT_TRUE(SameRecord(record, before));
             EXPECT_EQ(Messages()->CountMessages(kReadFailure, kReadFunction), 1u);
             EXPECT_EQ(Messages()->GetMessageCount(), 1u);
+            EXPECT_EQ(Messages()->GetMessages().front().file, "TqRailingData");
         } else {
             EXPECT_EQ(Messages()->GetMessageCount(), 0u);
             EXPECT_EQ(record.m_typeName, before.m_typeName);
@@ -367,6 +368,7 @@ TEST_F(TqRailingText, WritingWarnsWhenTheTextWouldNotReadBack) {
         for (const zarn::DebugMessage& message : Messages()->GetMessages())
             fromWriter += message.function == kWriteFunction ? 1 : 0;
         EXPECT_EQ(fromWriter, c.warnings);
+        EXPECT_EQ(Messages()->GetMessages().front().file, "TqRailingData");
         // The text is still the record's, byte for byte.
         EXPECT_EQ(text.rfind(L"1#500#1#"), text.size() - 8);
         EXPECT_EQ(text.find(L"previous"), std::wstring::npos);
