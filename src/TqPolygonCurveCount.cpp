@@ -5,14 +5,14 @@
 
 namespace tq {
 
-int GetCurveCount(const char* unit, const zarn::IPolygon* polygon) {
+int GetCurveCount(const char* unit, const zarn::IPolygon* polygon, const wchar_t* missingPolyCurveMessage) {
     if (!polygon)
         return 0;
     int count = 0;
     for (int i = 0; i < polygon->GetPolyCurveCount(); ++i) {
         zarn::OwnerPtr<zarn::IPolyCurve> polyCurve = polygon->GetPolyCurve(i);
         if (!polyCurve) {
-            ShowWarning(unit, __LINE__, "GetCurveCount", L"pPolyCurve为空");
+            ShowWarning(unit, __LINE__, "GetCurveCount", missingPolyCurveMessage);
             continue;
         }
         count += polyCurve->CurveCount();
