@@ -139,6 +139,82 @@ TEST_F(TrackedBoolean, CutFacesFromTheToolCarryTheToolsOrigin) {
     EXPECT_EQ(toolFaces, 4) << "the tunnel's two walls, floor and ceiling come from the block";
 }
 
+// The source records alone decide between an inherited and a fresh id, and
+// which operand a record names; the geometry of the result does not.
+TEST_F(TrackedBoolean, SourceRecordsDecideBetweenInheritedAndFreshIds) {
+    const Crossing c;
+    OwnerPtr<IBody> slab = Box(c.slabMin, c.slabMax, 0, 100, true, 3);
+    OwnerPtr<IBody> block = Box(c.blockMin, c.blockMax, 20, 60, false, 5);
+    const IBody* operands[] = {slab.get(), block.get()};
+    struct FaceCase {
+        zarn::BoolResultFaceSourceData record;
+        bool fresh;
+    };
+    const FaceCase faces[] = {
+        {{0, 0, true, 0}, false},   // flagged, but the first piece: the source's own id
+        {{0, 1, false, 3}, false},  // a count without the flag: likewise
+        {{1, 2, true, 1}, true},    // a later piece of the second operand's face
+        {{1, 3, true, 4}, true},
+        {{1, 4, false, 0}, false},  // the second operand's own id
+    };
+    zarn::BoolResultEdgeSourceData newEdge;  // new, whatever the other fields say
+    newEdge.operandIndex = 1;
+    newEdge.sourceIndex = 0;
+    newEdge.flag = true;
+    newEdge.count = 2;
+    newEdge.isNewEdge = true;
+    zarn::BoolResultEdgeSourceData keptEdge;
+    keptEdge.operandIndex = 1;
+    keptEdge.sourceIndex = 5;
+    zarn::BoolResultEdgeSourceData splitEdge;
+    splitEdge.operandIndex = 0;
+    splitEdge.sourceIndex = 2;
+    splitEdge.flag = true;
+    splitEdge.count = 1;
+    const zarn::BoolResultEdgeSourceData edges[] = {newEdge, keptEdge, splitEdge};
+
+    const tq::SourceTrackingBoolean scripted =
+        [&](const IBody* a, const IBody* b, BodyBooleanOperation op, std::vector<zarn::BoolResultFaceSourceData>& f,
+            std::vector<zarn::BoolResultEdgeSourceData>& e, double tolerance) {
+            OwnerPtr<IBody> r = zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, f, e, tolerance);
+            for (std::size_t i = 0; i < std::size(faces); ++i)
+                f.at(i) = faces[i].record;
+            for (std::size_t j = 0; j < std::size(edges); ++j)
+                e.at(j) = edges[j];
+            return r;
+        };
+    const std::int32_t firstFresh = static_cast<std::int32_t>(list.GetRecords().size());
+    OwnerPtr<IBody> result =
+        tq::TrackedBoolOperate(kUnit, slab.get(), block.get(), BodyBooleanOperation::Unite, &list, scripted);
+    ASSERT_TRUE(result);
+
+    std::int32_t nextFresh = firstFresh;
+    for (std::size_t i = 0; i < std::size(faces); ++i) {
+        SCOPED_TRACE(i);
+        const zarn::BoolResultFaceSourceData& record = faces[i].record;
+        const std::int32_t sourceId = operands[record.operandIndex]->GetFace(record.sourceIndex)->GetTopologyId();
+        const std::int32_t id = result->GetFace(static_cast<int>(i))->GetTopologyId();
+        if (!faces[i].fresh) {
+            EXPECT_EQ(id, sourceId);
+            continue;
+        }
+        EXPECT_EQ(id, nextFresh++);
+        EXPECT_TRUE(list.GetTopoTrackingInfo(id).HasSameKey(list.GetTopoTrackingInfo(sourceId)));
+        EXPECT_TRUE(list.GetTopoTrackingInfo(id).isFlight);
+    }
+
+    const StairBodyTopoTrackingInfo newRecord = list.GetTopoTrackingInfo(result->GetEdge(0)->GetTopologyId());
+    EXPECT_GE(newRecord.topoId, firstFresh);
+    EXPECT_TRUE(newRecord.HasSameKey(StairBodyTopoTrackingInfo{}));
+    EXPECT_EQ(result->GetEdge(1)->GetTopologyId(), block->GetEdge(5)->GetTopologyId());
+    const StairBodyTopoTrackingInfo splitRecord = list.GetTopoTrackingInfo(result->GetEdge(2)->GetTopologyId());
+    EXPECT_GE(splitRecord.topoId, firstFresh);
+    EXPECT_TRUE(splitRecord.HasSameKey(list.GetTopoTrackingInfo(slab->GetEdge(2)->GetTopologyId())));
+    EXPECT_TRUE(splitRecord.isLanding);
+    EXPECT_EQ(splitRecord.landingIndex, 3);
+    EXPECT_EQ(Messages()->CountMessages(L"未找到相应的拓扑信息"), 0u);
+}
+
 TEST_F(TrackedBoolean, MismatchedRecordsGiveAnEmptyResultAndLeaveTheListAlone) {
     const Crossing c;
     OwnerPtr<IBody> slab = Box(c.slabMin, c.slabMax, 0, 100, true, 0);
