@@ -59,6 +59,8 @@ TEST_F(NodeIdAsker, EmptyEncodingOrMissingListAnswersZeroAndAddsNothing) {
     EXPECT_TRUE(list.GetRecords().empty());
     EXPECT_TRUE(asker.GetTopoTrackingObjectIdMap().empty());
     EXPECT_TRUE(orphan.GetTopoTrackingObjectIdMap().empty());
+    for (const zarn::DebugMessage& warning : Messages()->GetMessages())
+        EXPECT_EQ(warning.file, "TqStairNodeIdAsker");
 }
 
 TEST_F(NodeIdAsker, UnimplementedQueriesWarnAndAnswerFalse) {

@@ -39,6 +39,7 @@ TEST_F(TopoTrackingList, UnknownIdsWarnAndAnswerTheAllZeroRecord) {
     for (std::int32_t id : {-1, 1, 99, INT32_MIN, INT32_MAX})
         EXPECT_EQ(list.GetTopoTrackingInfo(id), StairBodyTopoTrackingInfo{}) << id;
     EXPECT_EQ(NotFoundWarnings(), 6u);
+    EXPECT_EQ(Messages()->GetMessages().front().file, "TqStairBodyTopoTrackingInfo");
     EXPECT_EQ(list.GetRecords().size(), 1u) << "a failed lookup changes nothing";
 }
 
