@@ -129,6 +129,7 @@ NdbClassSchema* NdbClassSchemaLibraryOfCode::CreateClassSchema(const ClassId& pa
         std::make_unique<NdbClassSchema>(parentId, id, parentName, name, std::move(factory), moduleGuid, moduleName);
     NdbClassSchema* result = schema.get();
     m_schemas.emplace(id, std::move(schema));
+    m_registrationOrder.push_back(result);
     return result;
 }
 
@@ -152,10 +153,7 @@ std::vector<const NdbClassSchema*> NdbClassSchemaLibraryOfCode::GetSchemaChain(c
 
 std::vector<const NdbClassSchema*> NdbClassSchemaLibraryOfCode::GetSchemas() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<const NdbClassSchema*> schemas;
-    for (const auto& entry : m_schemas)
-        schemas.push_back(entry.second.get());
-    return schemas;
+    return m_registrationOrder;
 }
 
 }  // namespace zarn

@@ -75,12 +75,14 @@ public:
     // The schema's chain from the topmost registered ancestor down to the
     // schema itself: the order in which fields are copied and archived.
     std::vector<const NdbClassSchema*> GetSchemaChain(const NdbClassSchema* schema) const;
+    // Every schema, in the order the classes were registered.
     std::vector<const NdbClassSchema*> GetSchemas() const;
 
 private:
     NdbClassSchemaLibraryOfCode() = default;
     mutable std::mutex m_mutex;
     std::map<ClassId, std::unique_ptr<NdbClassSchema>> m_schemas;
+    std::vector<const NdbClassSchema*> m_registrationOrder;
 };
 
 namespace detail {

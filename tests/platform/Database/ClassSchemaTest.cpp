@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestClasses.h"
 #include "platform/Database/NdbArchive.h"
 #include "platform/DevService/DebugMessageMgr.h"
@@ -207,6 +209,23 @@ TEST_F(ClassSchemaTest, SecondRegistrationOfAClassIdKeepsTheFirst) {
     EXPECT_EQ(again->GetName(), L"Node");
     EXPECT_EQ(library->CreateClassSchema(zarn::ClassId(), zarn::ClassId(), L"", L"NoId", nullptr, kTestModule, L""),
               nullptr);
+}
+
+TEST_F(ClassSchemaTest, SchemasAreListedInRegistrationOrder) {
+    // Ids in falling order, so that an order by id would list them reversed.
+    auto* library = zarn::NdbClassSchemaLibraryOfCode::GetInstance();
+    const zarn::NdbClassSchema* later = library->CreateClassSchema(
+        zarn::NdbObjectSchematic::GetClassId(), zarn::ClassId(L"0A1B2C3D-0000-4000-8000-0000000000F2"),
+        L"zarn::NdbObjectSchematic", L"Later", nullptr, kTestModule, L"DatabaseTests");
+    const zarn::NdbClassSchema* earlier = library->CreateClassSchema(
+        zarn::NdbObjectSchematic::GetClassId(), zarn::ClassId(L"0A1B2C3D-0000-4000-8000-0000000000F1"),
+        L"zarn::NdbObjectSchematic", L"Earlier", nullptr, kTestModule, L"DatabaseTests");
+    std::vector<const zarn::NdbClassSchema*> schemas = library->GetSchemas();
+    auto laterAt = std::find(schemas.begin(), schemas.end(), later);
+    auto earlierAt = std::find(schemas.begin(), schemas.end(), earlier);
+    ASSERT_NE(laterAt, schemas.end());
+    ASSERT_NE(earlierAt, schemas.end());
+    EXPECT_LT(laterAt, earlierAt);
 }
 
 TEST_F(ClassSchemaTest, OwnerVectorAssignmentOnlyWarns) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "GlueTestClasses.h"
 #include "platform/Database/NdbArchive.h"
 #include "platform/Database/NdbObjectCopyUtils.h"
@@ -136,6 +139,22 @@ TEST_F(PersistentClassTest, FactoryMakesZeroedObjectsDeletedAsTheirClass) {
     EXPECT_FALSE(gadget->Core());
     EXPECT_FALSE(gadget->GetOutline());
     EXPECT_TRUE(gadget->Parts().empty());
+}
+
+TEST_F(PersistentClassTest, FieldsStartEmptyWithoutTheFactorysZeroFill) {
+    // The compiler may drop the factory's fill before the constructor as a
+    // dead store; the fields must start empty on any storage all the same.
+    alignas(Gadget) unsigned char storage[sizeof(Gadget)];
+    std::memset(storage, 0xA5, sizeof(storage));
+    Gadget* gadget = new (storage) Gadget;  // default-initialised, as under a user-written constructor
+    EXPECT_EQ(gadget->Length(), 0.0);
+    EXPECT_EQ(gadget->GetFinish(), Finish::Raw);
+    EXPECT_EQ(gadget->Anchor().Length(), 0.0);
+    EXPECT_EQ(gadget->StyleId(), zarn::ElementId());
+    EXPECT_FALSE(gadget->Core());
+    EXPECT_FALSE(gadget->GetOutline());
+    EXPECT_TRUE(gadget->Parts().empty());
+    gadget->~Gadget();
 }
 
 TEST_F(PersistentClassTest, DeepCopyAndArchiveRoundTripKeepEveryField) {

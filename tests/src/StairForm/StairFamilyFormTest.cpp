@@ -97,6 +97,21 @@ TEST_F(StairFamilyFormTest, ReportsNoParentInAProjectDocument) {
     EXPECT_TRUE(reporter.GetParents().empty());
 }
 
+TEST_F(StairFamilyFormTest, ReportsNoParentInAFamilyDocumentWithoutFamilyManager) {
+    zarn::OwnerPtr<zarn::IDocument> plain = zarn::IDocument::Create(true);
+    StairFamilyForm::Create(plain.get());
+    ASSERT_EQ(plain->GetElements().size(), 1u);
+    const StairFamilyForm* form = zarn::QueryAs<StairFamilyForm>(plain->GetElements()[0]);
+    ASSERT_NE(form, nullptr);
+    zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+    zarn::ElementParentReporter reporter;
+    form->ReportParents(reporter);
+    EXPECT_TRUE(reporter.GetParents().empty());
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"无效参数",
+                                                                         "tq::StairFamilyForm::ReportParents"),
+              1u);
+}
+
 TEST_F(StairFamilyFormTest, QueryObjectThroughTheElementInterfaceAnswersTheForm) {
     StairFamilyForm* form = StairFamilyForm::Create(m_document.get());
     ASSERT_NE(form, nullptr);
@@ -147,6 +162,16 @@ TEST_F(StairFamilyFormTest, SchemasAreRegisteredWithTheirParents) {
     EXPECT_EQ(StairFamilyForm::GetStaticClassSchema()->GetClassId(), StairFamilyForm::GetClassId());
 }
 
+TEST_F(StairFamilyFormTest, LoadRegistersTheBehaviourAndComponentsBeforeTheForm) {
+    std::vector<std::wstring> stairSchemas;
+    for (const zarn::NdbClassSchema* schema : zarn::NdbClassSchemaLibraryOfCode::GetInstance()->GetSchemas())
+        if (schema->GetModuleName() == L"Dorvane" && schema->GetName().rfind(L"StairFamilyForm", 0) == 0)
+            stairSchemas.push_back(schema->GetName());
+    EXPECT_EQ(stairSchemas,
+              (std::vector<std::wstring>{L"StairFamilyFormRegenerationBehavior", L"StairFamilyFormTransformationComponent",
+                                         L"StairFamilyFormCopyStrategyComponent", L"StairFamilyForm"}));
+}
+
 TEST_F(StairFamilyFormTest, ComponentsAnswerTheirPlatformIdentity) {
     StairFamilyForm* form = StairFamilyForm::Create(m_document.get());
     ASSERT_NE(form, nullptr);
@@ -156,6 +181,34 @@ TEST_F(StairFamilyFormTest, ComponentsAnswerTheirPlatformIdentity) {
     EXPECT_NE(behavior->GetCloneBehavior(), nullptr);
     EXPECT_EQ(form->GetElementCopyStrategyComponent()->GetClassGuid(),
               zarn::ClassId(L"F0E8C11F-EF31-48EC-BE09-71FA77A40188").GetGuid());
+}
+
+TEST_F(StairFamilyFormTest, ComponentsAnswerQueryObjectAlikeThroughBothTables) {
+    StairFamilyForm* form = StairFamilyForm::Create(m_document.get());
+    ASSERT_NE(form, nullptr);
+    const struct {
+        const zarn::IElementComponent* component;
+        const char* classType;
+    } rows[] = {
+        {form->GetElementRegenerationComponent(), "tq::StairFamilyFormRegenerationBehavior"},
+        {form->GetElementTransformationComponent(), "tq::StairFamilyFormTransformationComponent"},
+        {form->GetElementCopyStrategyComponent(), "tq::StairFamilyFormCopyStrategyComponent"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.classType);
+        ASSERT_NE(row.component, nullptr);
+        const auto* object = dynamic_cast<const zarn::NdbObject*>(row.component);
+        ASSERT_NE(object, nullptr);
+        const char* interned = zarn::UniqueString::Find(row.classType, true)->GetChars();
+        EXPECT_EQ(row.component->QueryObject(interned), object->QueryObject(interned));
+        EXPECT_EQ(row.component->QueryObject(interned), dynamic_cast<const void*>(object));
+        EXPECT_EQ(row.component->QueryObject(zarn::NdbObjectSchematic::ClassType()),
+                  object->QueryObject(zarn::NdbObjectSchematic::ClassType()));
+        EXPECT_NE(row.component->QueryObject(zarn::NdbObjectSchematic::ClassType()), nullptr);
+        EXPECT_EQ(row.component->QueryObject(nullptr), nullptr);
+        std::string sameText = row.classType;
+        EXPECT_EQ(row.component->QueryObject(sameText.c_str()), nullptr);
+    }
 }
 
 TEST_F(StairFamilyFormTest, TransformationsAnswerTrueAndChangeNothing) {
@@ -192,6 +245,22 @@ TEST_F(StairFamilyFormTest, CopyStrategyReportsTheBaseAndChecksItsOwner) {
     strategy->SetOwnerElement(m_manager);  // owned by something that is no stair form
     strategy->Report(context, reporter);
     EXPECT_EQ(Warnings(L"获取到的Element指针不应该为空"), 1u);
+}
+
+TEST_F(StairFamilyFormTest, CopyStrategyWhoseOwnerTheDocumentDoesNotKnowWarnsInsteadOfCrashing) {
+    // The owner names a document that has no element under the owner's id:
+    // the lookup answers null and must not be asked for its class.
+    StairFamilyForm stray;
+    stray.AttachToDocument(m_document.get(), zarn::ElementId(987654));
+    ASSERT_EQ(m_document->GetElementById(stray.GetElementId()), nullptr);
+    zarn::CopyContext context(m_document.get(), m_document.get());
+    zarn::CopyStrategyReporter reporter;
+    stray.GetElementCopyStrategyComponent()->Report(context, reporter);
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(
+                  L"获取到的Element指针不应该为空", "tq::StairFamilyFormCopyStrategyComponent::Report"),
+              1u);
+    EXPECT_EQ(reporter.GetReported(), std::vector<zarn::ElementId>{stray.GetElementId()})
+        << "the base alone reports what is copied";
 }
 
 }  // namespace
