@@ -29,35 +29,29 @@ void* QueryElement(const NdbElement* object, const IElement* element, const char
 ElementImpl::ElementImpl() = default;
 ElementImpl::~ElementImpl() = default;
 
-
-bool ElementImpl::SetElementCopyStrategyComponent(IElement* element,
-                                                  OwnerPtr<IElementCopyStrategyComponent> component) {
+template <class Component>
+bool ElementImpl::Install(IElement* element, OwnerPtr<Component> component, OwnerPtr<Component> ElementImpl::*slot) {
     ElementImpl* impl = element ? element->GetElementImpl() : nullptr;
     if (!impl || !component)
         return false;
     component->SetOwnerElement(element);
-    impl->m_copyStrategy = std::move(component);
+    impl->*slot = std::move(component);
     return true;
+}
+
+bool ElementImpl::SetElementCopyStrategyComponent(IElement* element,
+                                                  OwnerPtr<IElementCopyStrategyComponent> component) {
+    return Install(element, std::move(component), &ElementImpl::m_copyStrategy);
 }
 
 bool ElementImpl::SetElementTransformationComponent(IElement* element,
                                                     OwnerPtr<IElementTransformationComponent> component) {
-    ElementImpl* impl = element ? element->GetElementImpl() : nullptr;
-    if (!impl || !component)
-        return false;
-    component->SetOwnerElement(element);
-    impl->m_transformation = std::move(component);
-    return true;
+    return Install(element, std::move(component), &ElementImpl::m_transformation);
 }
 
 bool ElementImpl::SetElementRegenerationComponent(IElement* element,
                                                   OwnerPtr<IElementRegenerationComponent> component) {
-    ElementImpl* impl = element ? element->GetElementImpl() : nullptr;
-    if (!impl || !component)
-        return false;
-    component->SetOwnerElement(element);
-    impl->m_regeneration = std::move(component);
-    return true;
+    return Install(element, std::move(component), &ElementImpl::m_regeneration);
 }
 
 OwnerPtr<IElementParametersCustomizer> ElementParameters::SetCustomizer(

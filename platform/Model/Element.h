@@ -46,6 +46,9 @@ public:
     IElementRegenerationComponent* GetRegenerationComponent() { return m_regeneration.get(); }
 
 private:
+    template <class Component>
+    static bool Install(IElement* element, OwnerPtr<Component> component, OwnerPtr<Component> ElementImpl::*slot);
+
     OwnerPtr<IElementCopyStrategyComponent> m_copyStrategy;
     OwnerPtr<IElementTransformationComponent> m_transformation;
     OwnerPtr<IElementRegenerationComponent> m_regeneration;

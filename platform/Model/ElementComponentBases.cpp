@@ -58,28 +58,12 @@ ICloneBehavior* DbObjectUtils::GetBuiltInCloneBehavior(const IObject* object) {
 
 void ElementRegenerationBehavior::GetCalculators(ICalculatorCollection* /*calculators*/) const {}
 
-ElementId ElementTransformationComponent::GetOwnerElementId() const {
-    const IElement* owner = GetOwnerElement();
-    return owner ? owner->GetElementId() : ElementId::InvalidID;
-}
-IDocument* ElementTransformationComponent::GetDocument() const {
-    const IElement* owner = GetOwnerElement();
-    return owner ? owner->GetDocument() : nullptr;
-}
 bool ElementTransformationComponent::Translate(const Vector3d& /*offset*/) { return false; }
 bool ElementTransformationComponent::Rotate(const Vector3d& /*point*/, const Vector3d& /*axis*/, double /*angle*/) {
     return false;
 }
 bool ElementTransformationComponent::Transform(const Matrix4d& /*matrix*/) { return false; }
 
-ElementId ElementCopyStrategyComponent::GetOwnerElementId() const {
-    const IElement* owner = GetOwnerElement();
-    return owner ? owner->GetElementId() : ElementId::InvalidID;
-}
-IDocument* ElementCopyStrategyComponent::GetDocument() const {
-    const IElement* owner = GetOwnerElement();
-    return owner ? owner->GetDocument() : nullptr;
-}
 void ElementCopyStrategyComponent::Report(const ICopyContext& /*context*/, ICopyStrategyReporter& reporter) const {
     ElementId owner = GetOwnerElementId();
     if (owner.IsValid())

@@ -5,6 +5,7 @@
 #include "platform/Database/NdbClassMacros.h"
 #include "platform/Database/NdbObject.h"
 #include "platform/Model/ElementComponents.h"
+#include "platform/Model/IElement.h"
 
 namespace zarn {
 
@@ -20,6 +21,9 @@ public:
     void SetOwnerElement(IElement* owner) override { m_owner = owner; }
     const IElement* GetOwnerElement() const override { return m_owner; }
     IElement* GetOwnerElement() override { return m_owner; }
+    // The owner's id and document; invalid and null without an owner.
+    ElementId GetOwnerElementId() const { return m_owner ? m_owner->GetElementId() : ElementId::InvalidID; }
+    IDocument* GetDocument() const { return m_owner ? m_owner->GetDocument() : nullptr; }
 
 private:
     IElement* m_owner = nullptr;
@@ -37,9 +41,6 @@ public:
 class ElementTransformationComponent : public ElementComponentBase<IElementTransformationComponent> {
     ZARN_NDB_CLASS(zarn::ElementTransformationComponent)
 public:
-    ElementId GetOwnerElementId() const;
-    IDocument* GetDocument() const;
-
     // The base moves nothing and answers false; components of elements that
     // can move override these.
     bool Translate(const Vector3d& offset) override;
@@ -52,8 +53,6 @@ public:
 class ElementCopyStrategyComponent : public ElementComponentBase<IElementCopyStrategyComponent> {
     ZARN_NDB_CLASS(zarn::ElementCopyStrategyComponent)
 public:
-    ElementId GetOwnerElementId() const;
-    IDocument* GetDocument() const;
     // Reports the owner element itself as what is copied.
     void Report(const ICopyContext& context, ICopyStrategyReporter& reporter) const override;
 };
