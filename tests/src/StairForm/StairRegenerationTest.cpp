@@ -66,11 +66,13 @@ TEST_F(StairRegenerationTest, BehaviourWithoutOwnerAddsOnlyTheBaseCalculators) {
 }
 
 TEST_F(StairRegenerationTest, InputsAreTheTypeNameAndTheFamilyParameters) {
-    std::vector<zarn::RegenDataId> ids;
+    const zarn::RegenDataId earlier = m_form->GetElementParameters()->GetParametersRdId();
+    std::vector<zarn::RegenDataId> ids{earlier};
     Calculator()->ReportInputDataIds(ids);
-    ASSERT_EQ(ids.size(), 2u);
-    EXPECT_EQ(ids[0], m_manager->GetCurrentTypeNameRdId());
-    EXPECT_EQ(ids[1], m_manager->GetElementParameters()->GetParametersRdId());
+    ASSERT_EQ(ids.size(), 3u) << "the ids are appended to what the list holds";
+    EXPECT_EQ(ids[0], earlier);
+    EXPECT_EQ(ids[1], m_manager->GetCurrentTypeNameRdId());
+    EXPECT_EQ(ids[2], m_manager->GetElementParameters()->GetParametersRdId());
 }
 
 TEST_F(StairRegenerationTest, NoInputsAndNoWarningOutsideAFamilyDocument) {
@@ -93,7 +95,9 @@ TEST_F(StairRegenerationTest, CalculatorWithoutTargetWarns) {
     lost->ReportInputDataIds(ids);
     lost->Execute();
     EXPECT_TRUE(ids.empty());
-    EXPECT_EQ(Warnings(L"目标为空"), 2u);
+    auto* messages = zarn::DebugMessageMgr::GetDebugMessageMgr();
+    EXPECT_EQ(messages->CountMessages(L"目标为空", "tq::StairFamilyFormGRepCalculator::ReportInputDataIds"), 1u);
+    EXPECT_EQ(messages->CountMessages(L"目标为空", "tq::StairFamilyFormGRepCalculator::Execute"), 1u);
     EXPECT_EQ(lost->GetElement(), nullptr);
 }
 
