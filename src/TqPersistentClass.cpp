@@ -57,9 +57,9 @@ bool CheckDeclaredFullName(const std::type_info& type, const char* declaredName,
     return false;
 }
 
-void RaiseRawPointerAssertion(const char* file, int line, const char* function) {
+void RaiseRawPointerAssertion(const char* file, int line, const char* className, const char* adder) {
     RaiseAssertion("!\"Raw pointer as property who supports archive must be only zarn::IDocument* or IElement*\"",
-                   file, line, function);
+                   file, line, (std::string(className) + "::" + adder).c_str());
 }
 
 }  // namespace detail

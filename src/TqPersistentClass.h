@@ -60,7 +60,8 @@ struct PropertyIndex {};
 // platform assertion on a mismatch. Registration goes on either way.
 DORVANE_EXPORT bool CheckDeclaredFullName(const std::type_info& type, const char* declaredName, const char* file,
                                           int line, const char* function);
-DORVANE_EXPORT void RaiseRawPointerAssertion(const char* file, int line, const char* function);
+// The function named is className::adder.
+DORVANE_EXPORT void RaiseRawPointerAssertion(const char* file, int line, const char* className, const char* adder);
 // The schema name: the full name without its namespace.
 DORVANE_EXPORT std::wstring SchemaNameOf(const char* fullName);
 DORVANE_EXPORT std::wstring Widen(const char* text);
@@ -102,6 +103,7 @@ public:                                                                         
                                                                                             \
 private:                                                                                    \
     using NdbThisClass = Class;                                                             \
+    static constexpr const char* NdbClassName = #Class;                                     \
     static constexpr int NdbPropertyCounterBase = __COUNTER__;                              \
     template <int I>                                                                        \
     static void NdbAddPropertyAt(::tq::detail::PropertyIndex<I>) {}
@@ -129,7 +131,7 @@ private:                                                                        
         if (::zarn::InferTypeAndAddPropertySchema(static_cast<NdbTypeOf##Name*>(nullptr), ms_pNdbClassSchema, L## #Name, \
                                                   TypeString, &NdbThisClass::m_##Name, 273) ==               \
             ::zarn::NdbAddPropertyResult::RawPointer)                                                        \
-            ::tq::detail::RaiseRawPointerAssertion(__FILE__, __LINE__, "AddNdb" #Name "Property");           \
+            ::tq::detail::RaiseRawPointerAssertion(__FILE__, __LINE__, NdbClassName, "AddNdb" #Name "Property"); \
         NdbAddPropertyAt(::tq::detail::PropertyIndex<NdbIndexOf##Name + 1>());                               \
     }                                                                                                        \
     NdbTypeOf##Name m_##Name{};

@@ -261,11 +261,18 @@ TEST_F(PersistentClassTest, RawPointerPropertyAssertsAndTheNextIsStillRegistered
 
 TEST_F(PersistentClassTest, AssertionsGoToTheLogWhenDisabled) {
     zarn::SetAssertEnabled(false);
+    ::testing::internal::CaptureStderr();
     Misnamed::AddNdbSchema();
-    auto records = zarn::AssertHelper::GetInstance()->GetRecords();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_TRUE(records[0].logged);
+    RawHolder::AddNdbSchema();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     zarn::SetAssertEnabled(true);
+    auto records = zarn::AssertHelper::GetInstance()->GetRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[0].logged);
+    EXPECT_TRUE(records[1].logged);
+    // The log names the registering function of the class in question.
+    EXPECT_NE(log.find(" Misnamed::AddNdbSchema: "), std::string::npos) << log;
+    EXPECT_NE(log.find(" gluetest::RawHolder::AddNdbRawProperty: "), std::string::npos) << log;
 }
 
 }  // namespace
