@@ -106,6 +106,7 @@ TEST_F(OverlappingCubes, CutIntersectAndUniteHaveHandComputedVolumes) {
         {BodyBooleanOperation::Intersect, 125.0, 6, {1, 2, 5}, {0, 3, 4}},
         {BodyBooleanOperation::Unite, 1875.0, 12, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}},
     };
+    const std::wstring textA = a->ToText(), textB = b->ToText();
     for (const Case& c : cases) {
         BoolRun run = RunBoolean(a.get(), b.get(), c.op);
         ASSERT_TRUE(run.body) << static_cast<int>(c.op);
@@ -123,7 +124,8 @@ TEST_F(OverlappingCubes, CutIntersectAndUniteHaveHandComputedVolumes) {
             EXPECT_NEAR(d.Dot(n), 0.0, 1e-6) << "face " << i;
         }
     }
-    EXPECT_FALSE(a->GetFace(0)->GetTopologyId() != -1) << "operands unchanged";
+    EXPECT_EQ(a->ToText(), textA) << "operands unchanged, shapes and ids";
+    EXPECT_EQ(b->ToText(), textB) << "operands unchanged, shapes and ids";
     EXPECT_NEAR(a->GetVolume(), 1000.0, 1e-6);
 }
 

@@ -186,6 +186,17 @@ TEST(Loft, InvalidInputGivesNullWithACode) {
         cases.push_back({"two guides on one vertex", std::move(in), MultiSectionLoftErrorCode::GuideNotOnProfile});
     }
     {
+        LoftInput in = SpiralSegment(true, 3000, 600, 600, 200, 300);
+        in.guides[3] = nullptr;
+        cases.push_back({"null guide", std::move(in), MultiSectionLoftErrorCode::InvalidInput});
+    }
+    {
+        LoftInput in = StraightSegment(3000, 300, 600, 200);
+        in.frames.resize(1);
+        in.profiles.resize(1);
+        cases.push_back({"one section", std::move(in), MultiSectionLoftErrorCode::InvalidInput});
+    }
+    {
         LoftInput in = StraightSegment(3000, 300, 600, 200);
         for (auto& p : in.profiles)
             p = SectionProfile({});
