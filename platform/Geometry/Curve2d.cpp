@@ -19,12 +19,10 @@ OwnerPtr<ICurve2d> ICurve2d::CloneCurve() const { return OwnerPtrCast<ICurve2d>(
 
 namespace {
 
-class Line2d final : public ILine2d {
+class Line2d final : public detail::GeometryValue<ILine2d, Line2d, GeometryType::Line2d> {
 public:
     Line2d(const Vector2d& start, const Vector2d& end) : m_start(start), m_end(end) {}
 
-    GeometryType GetType() const override { return GeometryType::Line2d; }
-    OwnerPtr<IGeometry> Clone() const override { return OwnerPtr<IGeometry>(new Line2d(*this), OwnerPtrDeleter<Line2d>()); }
     bool Transform(const Matrix4d& m) override {
         Vector2d s = detail::TransformPlanPoint(m, m_start);
         Vector2d e = detail::TransformPlanPoint(m, m_end);
@@ -34,8 +32,6 @@ public:
         m_end = e;
         return true;
     }
-    void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
-    std::wstring ToText() const override { return Encode().Text(); }
 
     Vector2d GetStartPoint() const override { return m_start; }
     Vector2d GetEndPoint() const override { return m_end; }
@@ -55,26 +51,22 @@ public:
     void Reverse() override { std::swap(m_start, m_end); }
     Vector2d GetDirection() const override { return (m_end - m_start).GetNormalized(0.0); }
 
-private:
-    detail::GeometryEncoder Encode() const {
-        detail::GeometryEncoder e(GeometryType::Line2d);
+    void AddFields(detail::GeometryEncoder& e) const {
         e.AddPoint(m_start);
         e.AddPoint(m_end);
-        return e;
     }
 
+private:
     Vector2d m_start;
     Vector2d m_end;
 };
 
 // Stored as centre, radius, start angle and a signed sweep (> 0 anticlockwise).
-class Arc2d final : public IArc2d {
+class Arc2d final : public detail::GeometryValue<IArc2d, Arc2d, GeometryType::Arc2d> {
 public:
     Arc2d(const Vector2d& center, double radius, double startAngle, double sweep)
         : m_center(center), m_radius(radius), m_startAngle(startAngle), m_sweep(sweep) {}
 
-    GeometryType GetType() const override { return GeometryType::Arc2d; }
-    OwnerPtr<IGeometry> Clone() const override { return OwnerPtr<IGeometry>(new Arc2d(*this), OwnerPtrDeleter<Arc2d>()); }
     bool Transform(const Matrix4d& m) override {
         double scale = 1.0;
         bool mirrors = false;
@@ -92,8 +84,6 @@ public:
             m_sweep = -m_sweep;
         return true;
     }
-    void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
-    std::wstring ToText() const override { return Encode().Text(); }
 
     Vector2d GetStartPoint() const override { return PointAtAngle(m_startAngle); }
     Vector2d GetEndPoint() const override { return PointAtAngle(m_startAngle + m_sweep); }
@@ -139,18 +129,17 @@ public:
     bool IsAnticlockwise() const override { return m_sweep > 0.0; }
     double GetSweepAngle() const override { return std::fabs(m_sweep); }
 
-private:
-    double AngleAt(double t) const { return m_startAngle + (m_sweep > 0.0 ? t : -t) / m_radius; }
-    Vector2d PointAtAngle(double a) const {
-        return m_center + Vector2d(std::cos(a), std::sin(a)) * m_radius;
-    }
-    detail::GeometryEncoder Encode() const {
-        detail::GeometryEncoder e(GeometryType::Arc2d);
+    void AddFields(detail::GeometryEncoder& e) const {
         e.AddPoint(m_center);
         e.AddDouble(m_radius);
         e.AddDouble(m_startAngle);
         e.AddDouble(m_sweep);
-        return e;
+    }
+
+private:
+    double AngleAt(double t) const { return m_startAngle + (m_sweep > 0.0 ? t : -t) / m_radius; }
+    Vector2d PointAtAngle(double a) const {
+        return m_center + Vector2d(std::cos(a), std::sin(a)) * m_radius;
     }
 
     Vector2d m_center;

@@ -18,12 +18,10 @@ OwnerPtr<ICurve3d> ICurve3d::CloneCurve() const { return OwnerPtrCast<ICurve3d>(
 
 namespace {
 
-class Line3d final : public ILine3d {
+class Line3d final : public detail::GeometryValue<ILine3d, Line3d, GeometryType::Line3d> {
 public:
     Line3d(const Vector3d& start, const Vector3d& end) : m_start(start), m_end(end) {}
 
-    GeometryType GetType() const override { return GeometryType::Line3d; }
-    OwnerPtr<IGeometry> Clone() const override { return OwnerPtr<IGeometry>(new Line3d(*this)); }
     bool Transform(const Matrix4d& m) override {
         Vector3d s = m.TransformPoint(m_start);
         Vector3d e = m.TransformPoint(m_end);
@@ -33,8 +31,6 @@ public:
         m_end = e;
         return true;
     }
-    void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
-    std::wstring ToText() const override { return Encode().Text(); }
 
     Vector3d GetStartPoint() const override { return m_start; }
     Vector3d GetEndPoint() const override { return m_end; }
@@ -43,27 +39,24 @@ public:
     Intervald GetRange() const override { return Intervald(0.0, GetLength()); }
     double GetLength() const override { return m_start.Distance(m_end); }
 
-private:
-    Vector3d Direction() const { return (m_end - m_start).GetNormalized(0.0); }
-    detail::GeometryEncoder Encode() const {
-        detail::GeometryEncoder e(GeometryType::Line3d);
+    void AddFields(detail::GeometryEncoder& e) const {
         e.AddPoint(m_start);
         e.AddPoint(m_end);
-        return e;
     }
+
+private:
+    Vector3d Direction() const { return (m_end - m_start).GetNormalized(0.0); }
 
     Vector3d m_start;
     Vector3d m_end;
 };
 
-class Spiral3d final : public ISpiralLine3d {
+class Spiral3d final : public detail::GeometryValue<ISpiralLine3d, Spiral3d, GeometryType::Spiral3d> {
 public:
     Spiral3d(const Coordinate3d& frame, double radius, double increment, double pitch, int handedness, double turns)
         : m_frame(frame), m_radius(radius), m_increment(increment), m_pitch(pitch), m_handedness(handedness),
           m_turns(turns) {}
 
-    GeometryType GetType() const override { return GeometryType::Spiral3d; }
-    OwnerPtr<IGeometry> Clone() const override { return OwnerPtr<IGeometry>(new Spiral3d(*this)); }
     // Rigid motions only: a scaled or sheared helix is no longer one.
     bool Transform(const Matrix4d& m) override {
         Vector3d origin = m.TransformPoint(m_frame.GetOrigin());
@@ -80,8 +73,6 @@ public:
             m_pitch = -m_pitch;
         return true;
     }
-    void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
-    std::wstring ToText() const override { return Encode().Text(); }
 
     Vector3d GetStartPoint() const override { return GetPoint(0.0); }
     Vector3d GetEndPoint() const override { return GetPoint(m_turns * MATH_2PI); }
@@ -123,10 +114,7 @@ public:
     int GetHandedness() const override { return m_handedness; }
     double GetTurns() const override { return m_turns; }
 
-private:
-    double RadiusAt(double t) const { return m_radius + m_increment * t / MATH_2PI; }
-    detail::GeometryEncoder Encode() const {
-        detail::GeometryEncoder e(GeometryType::Spiral3d);
+    void AddFields(detail::GeometryEncoder& e) const {
         e.AddPoint(m_frame.GetOrigin());
         e.AddPoint(m_frame.GetX());
         e.AddPoint(m_frame.GetY());
@@ -135,8 +123,10 @@ private:
         e.AddDouble(m_pitch);
         e.AddInt(m_handedness);
         e.AddDouble(m_turns);
-        return e;
     }
+
+private:
+    double RadiusAt(double t) const { return m_radius + m_increment * t / MATH_2PI; }
 
     Coordinate3d m_frame;
     double m_radius;

@@ -78,18 +78,12 @@ bool TransformAll(std::vector<OwnerPtr<T>>& parts, const Matrix4d& m) {
     return true;
 }
 
-class PolyCurve final : public IPolyCurve {
+class PolyCurve final : public detail::GeometryValue<IPolyCurve, PolyCurve, GeometryType::PolyCurve> {
 public:
     PolyCurve() = default;
     PolyCurve(const PolyCurve& other) : m_curves(CloneAll(other.m_curves)) {}
 
-    GeometryType GetType() const override { return GeometryType::PolyCurve; }
-    OwnerPtr<IGeometry> Clone() const override {
-        return OwnerPtr<IGeometry>(new PolyCurve(*this), OwnerPtrDeleter<PolyCurve>());
-    }
     bool Transform(const Matrix4d& m) override { return TransformAll(m_curves, m); }
-    void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
-    std::wstring ToText() const override { return Encode().Text(); }
 
     bool AddCurve(OwnerPtr<ICurve2d> curve) override {
         if (!curve)
@@ -128,30 +122,22 @@ public:
         return area;
     }
 
-private:
-    detail::GeometryEncoder Encode() const {
-        detail::GeometryEncoder e(GeometryType::PolyCurve);
+    void AddFields(detail::GeometryEncoder& e) const {
         e.AddInt(CurveCount());
         for (const auto& c : m_curves)
             e.AddGeometry(*c);
-        return e;
     }
 
+private:
     std::vector<OwnerPtr<ICurve2d>> m_curves;
 };
 
-class Polygon final : public IPolygon {
+class Polygon final : public detail::GeometryValue<IPolygon, Polygon, GeometryType::Polygon> {
 public:
     Polygon() = default;
     Polygon(const Polygon& other) : m_loops(CloneAll(other.m_loops)) {}
 
-    GeometryType GetType() const override { return GeometryType::Polygon; }
-    OwnerPtr<IGeometry> Clone() const override {
-        return OwnerPtr<IGeometry>(new Polygon(*this), OwnerPtrDeleter<Polygon>());
-    }
     bool Transform(const Matrix4d& m) override { return TransformAll(m_loops, m); }
-    void WriteBytes(std::vector<char>& bytes) const override { Encode().AppendBytesTo(bytes); }
-    std::wstring ToText() const override { return Encode().Text(); }
 
     bool AddPolyCurve(OwnerPtr<IPolyCurve> polyCurve) override {
         if (!polyCurve)
@@ -190,15 +176,13 @@ public:
         return area;
     }
 
-private:
-    detail::GeometryEncoder Encode() const {
-        detail::GeometryEncoder e(GeometryType::Polygon);
+    void AddFields(detail::GeometryEncoder& e) const {
         e.AddInt(GetPolyCurveCount());
         for (const auto& l : m_loops)
             e.AddGeometry(*l);
-        return e;
     }
 
+private:
     std::vector<OwnerPtr<IPolyCurve>> m_loops;
 };
 

@@ -78,4 +78,26 @@ private:
     std::wstring m_text;
 };
 
+// Kind, clone and both encodings of a copyable geometry value, made from the
+// derived class's copy constructor and its AddFields(encoder), so that the
+// byte and text forms always come from one list of fields.
+template <class Interface, class Derived, GeometryType Kind>
+class GeometryValue : public Interface {
+public:
+    GeometryType GetType() const final { return Kind; }
+    OwnerPtr<IGeometry> Clone() const final {
+        return OwnerPtr<IGeometry>(new Derived(Self()), OwnerPtrDeleter<Derived>());
+    }
+    void WriteBytes(std::vector<char>& bytes) const final { Encode().AppendBytesTo(bytes); }
+    std::wstring ToText() const final { return Encode().Text(); }
+
+private:
+    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+    GeometryEncoder Encode() const {
+        GeometryEncoder e(Kind);
+        Self().AddFields(e);
+        return e;
+    }
+};
+
 }  // namespace zarn::detail
