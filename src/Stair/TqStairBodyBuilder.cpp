@@ -36,6 +36,20 @@ std::vector<FlightsLandingRelation> GetLandingRelations(const std::vector<Flight
     return result;
 }
 
+// The plan curve of one side boundary of a flight; null, with the warning for
+// what is missing, without the boundary or its curve.
+const zarn::ICurve2d* BoundaryCurve(const StairFlightsBoundingCurve* pBoundary, const wchar_t* noBoundary,
+                                    const wchar_t* noCurve, const char* function) {
+    if (!pBoundary) {
+        TQ_WARN(kUnit, function, noBoundary);
+        return nullptr;
+    }
+    const zarn::ICurve2d* pCurve = pBoundary->GetCurve();
+    if (!pCurve)
+        TQ_WARN(kUnit, function, noCurve);
+    return pCurve;
+}
+
 // Riser lines are drawn to end on the boundary: whichever end lies on it.
 zarn::Vector2d GetIntersectPoint(const zarn::ICurve2d* pBoundary, const zarn::ICurve2d* pRiser) {
     double parameter = 0.0;
@@ -248,26 +262,14 @@ bool StairBodyBuilder::BuildRightFlightsSidePoints(int flightIndex, FlightsSideS
         TQ_WARN(kUnit, kFunction, L"pFlightProfile为空");
         return false;
     }
-    const StairFlightsBoundingCurve* pLeft = pFlightProfile->GetLeftBounding();
-    if (!pLeft) {
-        TQ_WARN(kUnit, kFunction, L"pLeft为空");
+    const zarn::ICurve2d* pLeftCurve =
+        BoundaryCurve(pFlightProfile->GetLeftBounding(), L"pLeft为空", L"pLeftCurve为空", kFunction);
+    if (!pLeftCurve)
         return false;
-    }
-    const zarn::ICurve2d* pLeftCurve = pLeft->GetCurve();
-    if (!pLeftCurve) {
-        TQ_WARN(kUnit, kFunction, L"pLeftCurve为空");
+    const zarn::ICurve2d* pRightCurve =
+        BoundaryCurve(pFlightProfile->GetRightBounding(), L"pRight为空", L"pRightCurve为空", kFunction);
+    if (!pRightCurve)
         return false;
-    }
-    const StairFlightsBoundingCurve* pRight = pFlightProfile->GetRightBounding();
-    if (!pRight) {
-        TQ_WARN(kUnit, kFunction, L"pRight为空");
-        return false;
-    }
-    const zarn::ICurve2d* pRightCurve = pRight->GetCurve();
-    if (!pRightCurve) {
-        TQ_WARN(kUnit, kFunction, L"pRightCurve为空");
-        return false;
-    }
 
     FlightSideInput input;
     input.leftStart = pLeftCurve->GetStartPoint();
