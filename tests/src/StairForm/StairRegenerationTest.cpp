@@ -1,8 +1,13 @@
 #include "StairFormFixture.h"
+
+#include <cmath>
+
 #include "platform/DevService/TranslatorManager.h"
+#include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "platform/Model/Calculator.h"
 #include "platform/Model/GraphicsStyle.h"
+#include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairFormCalculators.h"
 
 namespace stairformtest {
@@ -117,6 +122,38 @@ TEST_F(StairRegenerationTest, RegenerationInstallsAShapeStampedWithTheFormAndIts
     EXPECT_TRUE(m_document->GetTransactionErrors().empty());
     EXPECT_EQ(zarn::QueryAs<tq::StairCustomData>(Parameter(5)->GetCustomData())->Encode(), contourBefore)
         << "the family's own contour changed";
+}
+
+double VolumeOf(const zarn::IGraphicsElementShape* shape) {
+    double volume = 0;
+    for (int i = 0; shape && i < shape->GetChildCount(); ++i)
+        if (auto* node = dynamic_cast<const zarn::IGraphicsBRepBody*>(shape->GetChild(i)))
+            volume += node->GetBody() ? node->GetBody()->GetVolume() : 0.0;
+    return volume;
+}
+
+// The fixture's values given to a builder directly, with the floor landing's
+// thickness of choice.
+double ReferenceVolume(double floorLandingThickness) {
+    tq::StairBodyBuilder builder;
+    builder.SetLandingThickness(200);
+    builder.SetFloorLandingThickness(floorLandingThickness);
+    builder.SetFlightsThickness(150);
+    builder.SetRiserHeight(150);
+    builder.SetTotalSteps(3);
+    builder.SetPedalExtend(30);
+    builder.SetStairCustomData(stairtest::SingleFlightContour());
+    return VolumeOf(builder.BuildStairGrep().get());
+}
+
+TEST_F(StairRegenerationTest, FloorLandingTakesTheLandingThickness) {
+    // The single flight ends at the top step, where the floor landing's
+    // thickness shapes the flight's upper end.
+    m_document->Regenerate();
+    ASSERT_NE(Shape(), nullptr);
+    const double volume = VolumeOf(Shape());
+    EXPECT_NEAR(volume, ReferenceVolume(200), 1e-6 * volume);
+    EXPECT_GT(std::abs(volume - ReferenceVolume(0)), 1.0) << "the floor landing's thickness must matter here";
 }
 
 TEST_F(StairRegenerationTest, EachMissingParameterStopsAndKeepsTheGraphics) {
