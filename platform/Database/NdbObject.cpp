@@ -1,36 +1,32 @@
 #include "platform/Database/NdbObject.h"
 
+#include "platform/Database/NdbClassMacros.h"
 #include "platform/Database/NdbClassSchema.h"
 #include "platform/DevService/UniqueString.h"
 
 namespace zarn {
 
 namespace {
-// The platform's own module identity for the schemas it registers itself.
+// The platform's own module identity for the root schema.
 constexpr _GUID kDatabaseModuleGuid = {0x6A0C2E51, 0x93B4, 0x4D27, {0xA1, 0x58, 0x2F, 0x7E, 0x0B, 0xC4, 0x91, 0x3D}};
 
-NdbClassSchema*& SchematicSchema() {
-    static NdbClassSchema* schema = nullptr;
-    return schema;
-}
 NdbClassSchema*& ObjectSchema() {
     static NdbClassSchema* schema = nullptr;
     return schema;
 }
 
-struct RegisterRootSchemas {
-    RegisterRootSchemas() {
-        NdbClassSchemaLibraryOfCode* library = NdbClassSchemaLibraryOfCode::GetInstance();
-        ObjectSchema() = library->CreateClassSchema(ClassId(), NdbObject::GetClassId(), L"", L"NdbObject", nullptr,
-                                                    kDatabaseModuleGuid, L"ZarnDatabase");
-        SchematicSchema() = library->CreateClassSchema(
-            NdbObject::GetClassId(), NdbObjectSchematic::GetClassId(), L"zarn::NdbObject", L"NdbObjectSchematic",
-            [] { return OwnerPtr<NdbObject>(new NdbObjectSchematic(), OwnerPtrDeleter<NdbObjectSchematic>()); },
-            kDatabaseModuleGuid, L"ZarnDatabase");
+// Registered before the schematic below, so that the root comes first.
+struct RegisterRootSchema {
+    RegisterRootSchema() {
+        ObjectSchema() = NdbClassSchemaLibraryOfCode::GetInstance()->CreateClassSchema(
+            ClassId(), NdbObject::GetClassId(), L"", L"NdbObject", nullptr, kDatabaseModuleGuid, L"ZarnDatabase");
     }
 };
-const RegisterRootSchemas s_registerRootSchemas;
+const RegisterRootSchema s_registerRootSchema;
 }  // namespace
+
+ZARN_NDB_CLASS_IMPL(zarn::NdbObjectSchematic, NdbObject, L"zarn::NdbObject", NdbObjectSchematic,
+                    L"9D41F6B0 - 27A3 - 4C85 - B0E9 - 6F12A4D7C358", &detail::MakePlatformObject<NdbObjectSchematic>)
 
 const char* NdbObject::ClassType() {
     static const char* const type = UniqueString::Find("zarn::NdbObject", true)->GetChars();
@@ -58,27 +54,6 @@ NdbObject::~NdbObject() = default;
 void NdbObject::OnCloned(const NdbObject* /*source*/) {}
 void NdbObject::OnUnserialized() {}
 
-const char* NdbObjectSchematic::ClassType() {
-    static const char* const type = UniqueString::Find("zarn::NdbObjectSchematic", true)->GetChars();
-    return type;
-}
-
-const ClassId& NdbObjectSchematic::GetClassId() {
-    static const ClassId id(L"9D41F6B0 - 27A3 - 4C85 - B0E9 - 6F12A4D7C358");
-    return id;
-}
-
-NdbClassSchema* NdbObjectSchematic::GetStaticClassSchema() { return SchematicSchema(); }
-
-void* NdbObjectSchematic::QueryObject(const char* classType) const {
-    if (!classType)
-        return nullptr;
-    if (classType == NdbObjectSchematic::ClassType())
-        return const_cast<NdbObjectSchematic*>(this);
-    return NdbObject::QueryObject(classType);
-}
-
-const NdbClassSchema* NdbObjectSchematic::GetClassSchema() const { return SchematicSchema(); }
 NdbObjectSchematic::~NdbObjectSchematic() = default;
 void NdbObjectSchematic::OnCloned(const NdbObject* source) { NdbObject::OnCloned(source); }
 void NdbObjectSchematic::OnUnserialized() { NdbObject::OnUnserialized(); }
