@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Database/NdbClassSchema.h"
 #include "platform/DevService/GuidUtils.h"
 #include "platform/DevService/TranslatorManager.h"
 #include "platform/Model/IParameterDefinition.h"
@@ -29,8 +30,27 @@ const ExpectedDefinition kExpected[] = {
 #include "tests/src/BuiltInParameterTable.inc"
 };
 
+// Schemas of the library registered so far: all of them, and the stair form's.
+struct LibrarySchemas {
+    std::size_t all = 0;
+    std::size_t stairForm = 0;
+};
+
+LibrarySchemas CountLibrarySchemas() {
+    LibrarySchemas count;
+    for (const zarn::NdbClassSchema* schema : zarn::NdbClassSchemaLibraryOfCode::GetInstance()->GetSchemas()) {
+        if (schema->GetModuleName() != L"Dorvane")
+            continue;
+        ++count.all;
+        if (schema->GetName().rfind(L"StairFamilyForm", 0) == 0)
+            ++count.stairForm;
+    }
+    return count;
+}
+
 struct TranslationCall {
     std::wstring module, text;
+    LibrarySchemas schemasSoFar;  // when the text was translated, during loading
 };
 
 // Translation must be seen to happen: every text comes back marked, and the
@@ -46,7 +66,7 @@ class BuiltInParameterLoad : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         zarn::TranslatorManager::Get()->SetTranslator([](const std::wstring& module, const std::wstring& text) {
-            Calls().push_back({module, text});
+            Calls().push_back({module, text, CountLibrarySchemas()});
             return Marked(text);
         });
         std::string error;
@@ -129,6 +149,22 @@ TEST_F(BuiltInParameterLoad, TextsAreTranslatedUnderTheModuleDescriptionFirst) {
     }
     for (const TranslationCall& call : Calls())
         EXPECT_EQ(call.module, L"Dorvane");
+}
+
+// Loading runs the library's initialisers across its source files in a fixed
+// order: the stair definitions before any persistent schema of the library,
+// both groups of definitions before the stair form's schemas.
+TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
+    const std::size_t stairCalls = 3 * 35;
+    ASSERT_EQ(Calls().size(), 3 * std::size(kExpected));
+    for (std::size_t i = 0; i < Calls().size(); ++i) {
+        SCOPED_TRACE(kExpected[i / 3].getter);
+        if (i < stairCalls) {
+            EXPECT_EQ(Calls()[i].schemasSoFar.all, 0u);
+        }
+        EXPECT_EQ(Calls()[i].schemasSoFar.stairForm, 0u);
+    }
+    EXPECT_GE(CountLibrarySchemas().stairForm, 4u) << "the stair form registers its schemas at load";
 }
 
 TEST_F(BuiltInParameterLoad, EntryPointsAreExportedUnderPlainNames) {
