@@ -2,11 +2,15 @@
 // a user runs them.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -207,6 +211,36 @@ TEST_F(HostBuildCommandTest, ALeftOutParameterLeavesTheElementWithoutGraphics) {
     ASSERT_FALSE(summary["warnings"].empty());
     EXPECT_EQ(summary["warnings"].back()["message"], "获取参数失败");
     EXPECT_EQ(summary["warnings"].back()["function"], "tq::StairFamilyForm::ComputeGRep");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// One tab-separated line per registered definition, in registration order.
+TEST_F(HostBuildCommandTest, ParametersListsTheRegisteredDefinitions) {
+    ASSERT_EQ(Host("parameters"), 0) << m_stderr;
+    const std::vector<std::string> lines = Lines(m_stdout);
+    ASSERT_EQ(lines.size(), 38u) << m_stdout;
+    const std::pair<std::size_t, const char*> samples[] = {
+        {0, "1\tF8972231-5D8B-41CE-BCCC-E1AAFFE89212\tStair Landing Thickness\t5\tUnit Length\tParameter Type Length"},
+        {3, "4\t276D72B7-F4BF-43C7-8187-DD8C80FEAFF1\tStair Contour\t2\tUnit None\tParameter Type None"},
+        {5, "6\tE727FB7E-3A19-4245-B5CA-0A4E92065DE8\tPedal Kick Join Type\t4\tUnit None\tParameter Type ValueList"},
+        {22, "23\t4DB74169-1ECB-4C9A-86F6-27502B0BB833\tPD - Extend Under Riser Bottom\t3\tUnit None\t"
+             "Parameter Type YesNo"},
+        {35, "36\t17A869F2-229B-440C-B7AE-837A87CC5552\tRamp Landing Thickness\t5\tunit 4\tdisplay 4"},
+        {37, "38\t5EB46306-9565-4FD9-A739-B139FB9E1D0B\tRamp Contour\t2\tunit 1\tdisplay 2"},
+    };
+    for (const auto& [index, line] : samples)
+        EXPECT_EQ(lines[index], line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind(std::to_string(i + 1) + "\t", 0), 0u) << lines[i];
+        EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 5) << lines[i];
+    }
 }
 
 TEST_F(HostBuildCommandTest, WrongWordsAreAUsageError) {
