@@ -44,9 +44,11 @@ OwnerPtr<IBody> KyBodyBuilder::CreateExtrudeBody(IGraphicsNodeIdAsker* asker, co
     if (static_cast<int>(faceTags.size()) != polygon->GetCurveCount())
         return nullptr;
     Vector3d unit = direction;
-    if (!unit.Normalize(DOUBLE_EPS) || std::fabs(unit.Dot(frame.GetZ())) < 1e-9)
+    if (!unit.Normalize(DOUBLE_EPS))
         return nullptr;
-    if (!(std::fabs(end - start) > LENGTH_EPS))
+    // The solid's thickness across the profile plane; a sweep (nearly) in the
+    // plane makes a sliver, not a solid.
+    if (!(std::fabs((end - start) * unit.Dot(frame.GetZ())) > LENGTH_EPS))
         return nullptr;
     try {
         detail::KernelProfile profile;

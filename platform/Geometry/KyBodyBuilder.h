@@ -68,8 +68,10 @@ public:
     // curve of zero length, encloses no area, crosses or touches itself or
     // another loop; a hole not inside the outer loop or inside another hole;
     // a faceTags count other than the curve count; a direction of zero
-    // length or lying in the profile plane; |end - start| not greater than
-    // LENGTH_EPS; a non-finite number; a kernel failure.
+    // length; a sweep whose height across the profile plane
+    // (|end - start| times the cosine between direction and frame Z) is not
+    // greater than LENGTH_EPS, a direction in the plane included; a
+    // non-finite number; a kernel failure.
     static OwnerPtr<IBody> CreateExtrudeBody(IGraphicsNodeIdAsker* asker, const Coordinate3d& frame,
                                              const IPolygon* polygon, const Vector3d& direction, double start,
                                              double end, const std::vector<int>& faceTags);

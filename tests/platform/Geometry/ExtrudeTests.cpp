@@ -220,6 +220,7 @@ TEST(Extrude, InvalidInputGivesNullAndAsksNothing) {
         {"zero direction", good.get(), Vector3d::Zero, 0, 1, Tags(4)},
         {"direction in the plane", good.get(), Vector3d::UnitX, 0, 1, Tags(4)},
         {"zero sweep", good.get(), Vector3d::UnitZ, 3, 3, Tags(4)},
+        {"sweep climbing less than LENGTH_EPS off the plane", good.get(), Vector3d(1, 0, 1e-7), 0, 10, Tags(4)},
         {"NaN start", good.get(), Vector3d::UnitZ, NAN, 1, Tags(4)},
         {"infinite end", good.get(), Vector3d::UnitZ, 0, INFINITY, Tags(4)},
         {"NaN direction", good.get(), Vector3d(0, NAN, 1), 0, 1, Tags(4)},
