@@ -705,6 +705,10 @@ TEST_F(StairBodyBuilderTest, StepCountCountsEveryRiserEntry) {
 struct DegenerateCase {
     const char* name;
     std::function<void(Numbers&)> change;
+    // Where the numbers are caught: the outline's check, or the kernel
+    // refusing the profile; null where a body still arises.
+    const char* function;
+    const wchar_t* warning;
 };
 
 void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
@@ -712,12 +716,17 @@ void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
 class DegenerateNumbers : public testing::TestWithParam<DegenerateCase> {};
 
 TEST_P(DegenerateNumbers, NeverCrashAndGiveFiniteBodies) {
+    const DegenerateCase& c = GetParam();
     Messages()->ClearMessages();
     Numbers n;
-    GetParam().change(n);
+    c.change(n);
     tq::StairBodyBuilder builder;
     Fill(builder, stairtest::TwoFlightContour(3), n);
     OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
+    if (c.warning) {
+        EXPECT_GE(Messages()->CountMessages(c.warning, c.function), 1u)
+            << testing::PrintToString(Dump(Messages()->GetMessages()));
+    }
     if (!opShape)
         return;
     for (int i = 0; i < opShape->GetChildCount(); ++i) {
@@ -727,24 +736,33 @@ TEST_P(DegenerateNumbers, NeverCrashAndGiveFiniteBodies) {
     }
 }
 
+constexpr const char* kOutline = "tq::StairBodyBuilder::BuildRightFlightsSidePoints";
+constexpr const char* kExtrusion = "tq::FlightsBodyCreator::CreateBody";
+constexpr const wchar_t* kNotANumber = L"梯段侧面轮廓数值不合法";
+constexpr const wchar_t* kNoSolid = L"CreateExtrudeBody失败";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DegenerateNumbers,
-    testing::Values(DegenerateCase{"zeroRiserHeight", [](Numbers& n) { n.riserHeight = 0; }},
-                    DegenerateCase{"negativeRiserHeight", [](Numbers& n) { n.riserHeight = -150; }},
-                    DegenerateCase{"nanRiserHeight",
-                                   [](Numbers& n) { n.riserHeight = std::numeric_limits<double>::quiet_NaN(); }},
-                    DegenerateCase{"zeroFlightsThickness", [](Numbers& n) { n.flightsThickness = 0; }},
-                    DegenerateCase{"negativeFlightsThickness", [](Numbers& n) { n.flightsThickness = -200; }},
-                    DegenerateCase{"infinitePedal",
-                                   [](Numbers& n) { n.pedalExtend = std::numeric_limits<double>::infinity(); }},
-                    DegenerateCase{"hugePedal", [](Numbers& n) { n.pedalExtend = 1e6; }},
-                    DegenerateCase{"nanFloorLanding",
-                                   [](Numbers& n) {
-                                       n.totalSteps = 6;
-                                       n.floorLandingThickness = std::numeric_limits<double>::quiet_NaN();
-                                   }},
-                    DegenerateCase{"nanLanding",
-                                   [](Numbers& n) { n.landingThickness = std::numeric_limits<double>::quiet_NaN(); }}),
+    testing::Values(
+        DegenerateCase{"zeroRiserHeight", [](Numbers& n) { n.riserHeight = 0; }, kOutline, kNotANumber},
+        DegenerateCase{"negativeRiserHeight", [](Numbers& n) { n.riserHeight = -150; }, kExtrusion, kNoSolid},
+        DegenerateCase{"nanRiserHeight", [](Numbers& n) { n.riserHeight = std::numeric_limits<double>::quiet_NaN(); },
+                       kOutline, kNotANumber},
+        DegenerateCase{"zeroFlightsThickness", [](Numbers& n) { n.flightsThickness = 0; }, kExtrusion, kNoSolid},
+        DegenerateCase{"negativeFlightsThickness", [](Numbers& n) { n.flightsThickness = -200; }, nullptr, nullptr},
+        DegenerateCase{"infinitePedal", [](Numbers& n) { n.pedalExtend = std::numeric_limits<double>::infinity(); },
+                       kOutline, kNotANumber},
+        DegenerateCase{"hugePedal", [](Numbers& n) { n.pedalExtend = 1e6; }, kExtrusion, kNoSolid},
+        // The top flight's last riser is the last step: the floor-landing
+        // thickness is used there.
+        DegenerateCase{"nanFloorLanding",
+                       [](Numbers& n) {
+                           n.totalSteps = 6;
+                           n.floorLandingThickness = std::numeric_limits<double>::quiet_NaN();
+                       },
+                       kOutline, kNotANumber},
+        DegenerateCase{"nanLanding", [](Numbers& n) { n.landingThickness = std::numeric_limits<double>::quiet_NaN(); },
+                       "tq::StairBodyBuilder::BuildLandingBodys", L"平台厚度必须大于0"}),
     [](const testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
 
 }  // namespace
