@@ -15,18 +15,18 @@ inline void AskSweptIds(IGraphicsNodeIdAsker* asker, const std::vector<int>& tag
     if (!asker)
         return;
     const std::int32_t n = static_cast<std::int32_t>(tags.size());
+    auto ask = [&](std::vector<std::int32_t> encoding) { return asker->GetOrCreateId(KyTopoTrackingObject(encoding)); };
     auto& faces = body.Faces();
     auto& edges = body.Edges();
     for (std::int32_t k = 0; k < n; ++k)
         faces[static_cast<size_t>(k)].SetTopologyId(
-            asker->GetOrCreateId(KyTopoTrackingObject({KyTopoTrackingObject::FaceKind, 1, tags[static_cast<size_t>(k)], k})));
-    faces[static_cast<size_t>(n)].SetTopologyId(asker->GetOrCreateId(KyTopoTrackingObject({KyTopoTrackingObject::FaceKind, 2, 0, 0})));
-    faces[static_cast<size_t>(n) + 1].SetTopologyId(
-        asker->GetOrCreateId(KyTopoTrackingObject({KyTopoTrackingObject::FaceKind, 3, 0, 0})));
+            ask({KyTopoTrackingObject::FaceKind, 1, tags[static_cast<size_t>(k)], k}));
+    faces[static_cast<size_t>(n)].SetTopologyId(ask({KyTopoTrackingObject::FaceKind, 2, 0, 0}));
+    faces[static_cast<size_t>(n) + 1].SetTopologyId(ask({KyTopoTrackingObject::FaceKind, 3, 0, 0}));
     for (std::int32_t role = 1; role <= 3; ++role)
         for (std::int32_t k = 0; k < n; ++k)
-            edges[static_cast<size_t>((role - 1) * n + k)].SetTopologyId(asker->GetOrCreateId(
-                KyTopoTrackingObject({KyTopoTrackingObject::EdgeKind, role, tags[static_cast<size_t>(k)], k})));
+            edges[static_cast<size_t>((role - 1) * n + k)].SetTopologyId(
+                ask({KyTopoTrackingObject::EdgeKind, role, tags[static_cast<size_t>(k)], k}));
 }
 
 }  // namespace zarn::detail
