@@ -1,4 +1,5 @@
 #include "StairFormFixture.h"
+#include "platform/DevService/AssertHelper.h"
 #include "platform/Model/Calculator.h"
 
 namespace stairformtest {
@@ -170,6 +171,8 @@ TEST_F(StairFamilyFormTest, LoadRegistersTheBehaviourAndComponentsBeforeTheForm)
     EXPECT_EQ(stairSchemas,
               (std::vector<std::wstring>{L"StairFamilyFormRegenerationBehavior", L"StairFamilyFormTransformationComponent",
                                          L"StairFamilyFormCopyStrategyComponent", L"StairFamilyForm"}));
+    EXPECT_TRUE(zarn::AssertHelper::GetInstance()->GetRecords().empty())
+        << "every class and parent is declared with its full name";
 }
 
 TEST_F(StairFamilyFormTest, ComponentsAnswerTheirPlatformIdentity) {
