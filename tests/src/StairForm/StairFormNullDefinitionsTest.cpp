@@ -6,6 +6,7 @@
 
 #include "platform/DevService/DebugMessageMgr.h"
 #include "platform/FamilyService/FamilyService.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "tests/src/AddinLibrary.h"
 
 namespace {
@@ -23,12 +24,15 @@ TEST(StairFormNullDefinitions, RegenerationStopsAsForAMissingParameter) {
     zarn::OwnerPtr<zarn::IDocument> document = tolv::FamilyDocumentUtils::CreateFamilyDocument(zarn::UniIdentity(), {});
     zarn::IElement* form = create(document.get());
     ASSERT_NE(form, nullptr);
+    form->GetElementModelShape()->SetShape(zarn::IGraphicsElementShape::Create(zarn::GraphicsRenderLayer::Model));
+    const zarn::IGraphicsElementShape* previous = form->GetElementModelShape()->GetShape();
+    ASSERT_NE(previous, nullptr);
     auto* messages = zarn::DebugMessageMgr::GetDebugMessageMgr();
     messages->ClearMessages();
     auto records = document->Regenerate();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(messages->CountMessages(L"获取参数失败", "tq::StairFamilyForm::ComputeGRep"), 1u);
-    EXPECT_EQ(form->GetElementModelShape()->GetShape(), nullptr);
+    EXPECT_EQ(form->GetElementModelShape()->GetShape(), previous);
     EXPECT_TRUE(document->GetTransactionErrors().empty());
 }
 

@@ -208,9 +208,15 @@ TEST_F(StairRegenerationTest, DocumentWithoutDefinitionLibraryCountsAsMissing) {
                                                          zarn::UniIdentity());
     StairFamilyForm* form = StairFamilyForm::Create(bare.get());
     ASSERT_NE(form, nullptr);
+    form->GetElementModelShape()->SetShape(zarn::IGraphicsElementShape::Create(zarn::GraphicsRenderLayer::Model));
+    const zarn::IGraphicsElementShape* previous = form->GetElementModelShape()->GetShape();
+    ASSERT_NE(previous, nullptr);
     bare->Regenerate();
-    EXPECT_EQ(Warnings(L"获取参数失败"), 1u);
-    EXPECT_EQ(form->GetElementModelShape()->GetShape(), nullptr);
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"获取参数失败",
+                                                                         "tq::StairFamilyForm::ComputeGRep"),
+              1u);
+    EXPECT_EQ(form->GetElementModelShape()->GetShape(), previous);
+    EXPECT_TRUE(bare->GetTransactionErrors().empty());
 }
 
 TEST_F(StairRegenerationTest, RejectedParametersPostOneTranslatedErrorAndKeepTheGraphics) {
