@@ -68,6 +68,9 @@ TEST_F(StairRegenerationTest, BehaviourWithoutOwnerAddsOnlyTheBaseCalculators) {
     m_form->GetElementRegenerationComponent()->SetOwnerElement(nullptr);
     EXPECT_EQ(CalculatorCount(), 0u);
     m_form->GetElementRegenerationComponent()->GetCalculators(nullptr);
+    m_form->GetElementRegenerationComponent()->SetOwnerElement(m_manager);  // an owner that is no stair form
+    EXPECT_EQ(CalculatorCount(), 0u);
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 0u);
 }
 
 TEST_F(StairRegenerationTest, InputsAreTheTypeNameAndTheFamilyParameters) {
