@@ -3,6 +3,8 @@
 #include "platform/Database/NdbClassSchema.h"
 #include "platform/DevService/DebugMessageMgr.h"
 
+#include <typeinfo>
+
 namespace zarn {
 
 OwnerPtr<NdbObject> NdbCopyOwnedObject(const NdbObject* source) { return NdbObjectCopyUtils::CopyObject(source); }
@@ -17,6 +19,14 @@ OwnerPtr<NdbObject> NdbObjectCopyUtils::CopyObject(const NdbObject* source) {
             "NdbObjectCopyUtils.cpp", __LINE__, "zarn::NdbObjectCopyUtils::CopyObject",
             L"the object's class has no registered schema with a factory", L"zarn", L"");
         return copy;
+    }
+    // A class that answers an ancestor's schema would be copied as that
+    // ancestor, losing its own part.
+    if (typeid(*copy) != typeid(*source)) {
+        DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
+            "NdbObjectCopyUtils.cpp", __LINE__, "zarn::NdbObjectCopyUtils::CopyObject",
+            L"the object's class has no registered schema of its own", L"zarn", L"");
+        return OwnerPtr<NdbObject>();
     }
     for (const NdbClassSchema* level : NdbClassSchemaLibraryOfCode::GetInstance()->GetSchemaChain(schema))
         for (const NdbPropertySchema& property : level->GetProperties())

@@ -12,7 +12,7 @@ namespace zarn {
 class NdbObjectCopyUtils {
 public:
     // Empty for a null source, and (with a warning) for an object whose class
-    // has no registered schema or no factory.
+    // has no registered schema of its own or no factory.
     static OwnerPtr<NdbObject> CopyObject(const NdbObject* source);
 
     // The copy as T, keeping ownership; empty when the copy is no T.

@@ -91,6 +91,20 @@ TEST_F(CopyAndArchiveTest, CopyOfNullOrUnregisteredGivesEmpty) {
     zarn::NdbObject root;  // its schema has no factory
     EXPECT_FALSE(zarn::NdbObjectCopyUtils::CopyObject(&root));
     EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 1u);
+
+    // A class without a schema of its own answers its parent's: a copy made
+    // by the parent's factory would silently drop its own part.
+    struct Twig : Leaf {
+        double m_extra = 5;
+    } twig;
+    twig.m_weight = 2;
+    EXPECT_FALSE(zarn::NdbObjectCopyUtils::CopyObject(&twig));
+    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 2u);
+    Leaf leaf;
+    leaf.m_weight = 2;
+    zarn::OwnerPtr<Leaf> copy = zarn::NdbObjectCopyUtils::CopyObjectAs<Leaf>(&leaf);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->m_weight, 2.0);
 }
 
 TEST_F(CopyAndArchiveTest, ArchiveRoundTripRestoresTheTree) {
