@@ -1,6 +1,7 @@
 #pragma once
-// Tolerant comparisons. The three are exact complements: for any a, b and
-// tolerance exactly one of IsLessThan, IsEqual, IsGreaterThan holds.
+// Tolerant comparisons. For finite a, b and tolerance the three are exact
+// complements: exactly one of IsLessThan, IsEqual, IsGreaterThan holds. A NaN
+// is equal to nothing, less than nothing and greater than nothing.
 #include <cmath>
 
 #include "platform/Foundation/Constants.h"
@@ -11,7 +12,7 @@ class MathUtils {
 public:
     // |a - b| <= tolerance.
     static bool IsEqual(double a, double b, double tolerance = Constants::DOUBLE_EPS) {
-        return !IsLessThan(a, b, tolerance) && !IsGreaterThan(a, b, tolerance);
+        return std::fabs(a - b) <= tolerance;
     }
     // a < b - tolerance.
     static bool IsLessThan(double a, double b, double tolerance = Constants::DOUBLE_EPS) {

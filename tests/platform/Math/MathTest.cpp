@@ -32,6 +32,17 @@ TEST(MathUtils, ComparisonsAreExactComplements) {
     }
 }
 
+TEST(MathUtils, NaNIsNeitherEqualLessNorGreater) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double other : {0.0, 1.0, nan}) {
+        EXPECT_FALSE(MathUtils::IsEqual(nan, other, 0.1));
+        EXPECT_FALSE(MathUtils::IsEqual(other, nan, 0.1));
+        EXPECT_FALSE(MathUtils::IsLessThan(nan, other, 0.1));
+        EXPECT_FALSE(MathUtils::IsGreaterThan(nan, other, 0.1));
+    }
+    EXPECT_FALSE(MathUtils::IsZero(nan));
+}
+
 TEST(Vector, NormalizeNeverYieldsNaN) {
     Vector3d zero = Vector3d::Zero;
     EXPECT_FALSE(zero.Normalize());
