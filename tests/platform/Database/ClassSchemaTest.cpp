@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/PropertySchemaExpectations.h"
+
 #include <algorithm>
 
 #include "TestClasses.h"
@@ -120,12 +122,7 @@ TEST_F(ClassSchemaTest, SchemaRecordsClassParentFactoryAndModule) {
 }
 
 TEST_F(ClassSchemaTest, PropertiesCarryTheirKindCodesInOrder) {
-    struct Row {
-        const wchar_t* name;
-        int type, intOrFloat, intBase, width;
-        const wchar_t* typeString;
-    };
-    const Row rows[] = {
+    const std::vector<testing_support::PropertyRow> rows = {
         {L"Length", 1, 2, 0, 8, L"double"},
         {L"Shade", 1, 9, 1, 4, L"Shade"},
         {L"Origin", 1, 9, 1, 24, L"zarn::Vector3d"},
@@ -134,19 +131,7 @@ TEST_F(ClassSchemaTest, PropertiesCarryTheirKindCodesInOrder) {
         {L"Shape", 8, 0, 0, 16, L"zarn::OwnerPtr<Shape>"},
         {L"Leaves", 10, 0, 0, 32, L"zarn::NdbVector<zarn::OwnerPtr<Leaf>>"},
     };
-    const auto& properties = Node::Schema()->GetProperties();
-    ASSERT_EQ(properties.size(), std::size(rows));
-    for (std::size_t i = 0; i < properties.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(properties[i].name, rows[i].name);
-        EXPECT_EQ(static_cast<int>(properties[i].type), rows[i].type);
-        EXPECT_EQ(static_cast<int>(properties[i].intOrFloat), rows[i].intOrFloat);
-        EXPECT_EQ(static_cast<int>(properties[i].intBase), rows[i].intBase);
-        EXPECT_EQ(properties[i].width, rows[i].width);
-        EXPECT_EQ(properties[i].typeString, rows[i].typeString);
-        EXPECT_EQ(properties[i].position, static_cast<int>(i));
-        EXPECT_EQ(properties[i].flags, 273);
-    }
+    testing_support::ExpectProperties(Node::Schema()->GetProperties(), rows);
     EXPECT_EQ(sizeof(zarn::IntOrFloatType), 1u);
     EXPECT_EQ(sizeof(zarn::IntBaseType), 1u);
 }

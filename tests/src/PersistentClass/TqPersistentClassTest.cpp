@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/PropertySchemaExpectations.h"
+
 #include <cstring>
 #include <new>
 
@@ -100,12 +102,7 @@ TEST_F(PersistentClassTest, LoadRegisteredTheSchemaWithIdParentAndModule) {
 }
 
 TEST_F(PersistentClassTest, PropertiesAreRegisteredInDeclarationOrderWithTheirCodes) {
-    struct Row {
-        const wchar_t* name;
-        int type, intOrFloat, intBase, width;
-        const wchar_t* typeString;
-    };
-    const Row rows[] = {
+    const std::vector<testing_support::PropertyRow> rows = {
         {L"Length", 1, 2, 0, 8, L"double"},
         {L"Finish", 1, 9, 1, 4, L"Finish"},
         {L"Anchor", 1, 9, 1, 24, L"zarn::Vector3d"},
@@ -114,18 +111,7 @@ TEST_F(PersistentClassTest, PropertiesAreRegisteredInDeclarationOrderWithTheirCo
         {L"Outline", 8, 0, 0, 16, L"zarn::OwnerPtr<Outline>"},
         {L"Parts", 10, 0, 0, 32, L"zarn::NdbVector<zarn::OwnerPtr<Part>>"},
     };
-    const auto& properties = Gadget::GetStaticClassSchema()->GetProperties();
-    ASSERT_EQ(properties.size(), std::size(rows));
-    for (std::size_t i = 0; i < properties.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(properties[i].name, rows[i].name);
-        EXPECT_EQ(static_cast<int>(properties[i].type), rows[i].type);
-        EXPECT_EQ(static_cast<int>(properties[i].intOrFloat), rows[i].intOrFloat);
-        EXPECT_EQ(static_cast<int>(properties[i].intBase), rows[i].intBase);
-        EXPECT_EQ(properties[i].width, rows[i].width);
-        EXPECT_EQ(properties[i].typeString, rows[i].typeString);
-        EXPECT_EQ(properties[i].flags, 273);
-    }
+    testing_support::ExpectProperties(Gadget::GetStaticClassSchema()->GetProperties(), rows);
     EXPECT_EQ(Part::GetStaticClassSchema()->GetProperties().size(), 1u);
 }
 
