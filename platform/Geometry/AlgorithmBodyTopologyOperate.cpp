@@ -5,28 +5,139 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepTools_History.hxx>
+#include <BRep_Tool.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "platform/Geometry/Detail/OccBody.h"
-#include "platform/Geometry/Detail/ResultTracing.h"
 
 namespace zarn {
 
 namespace {
 
 using detail::OccBody;
-using detail::TracedResult;
-using detail::TracedSource;
-using detail::TraceHistory;
+
+// Tracing the faces or edges of an operation's result back to the faces or
+// edges they came from, with the result's lists in a deterministic order.
+
+// One source list: the sub-shapes of one input in its own list order.
+struct TracedSource {
+    std::vector<TopoDS_Shape> shapes;
+};
+
+// Where one result sub-shape came from; source -1 when from none.
+struct TraceOrigin {
+    int source = -1;
+    int index = -1;
+};
+
+struct TracedResult {
+    // Result sub-shapes in their final order, with their origins.
+    std::vector<TopoDS_Shape> shapes;
+    std::vector<TraceOrigin> origins;
+};
+
+// History of an operation, asked per input sub-shape. modified fills the
+// shapes the input became (empty when it was kept as it is).
+struct TraceHistory {
+    std::function<bool(const TopoDS_Shape&)> isDeleted;
+    std::function<void(const TopoDS_Shape&, std::vector<TopoDS_Shape>&)> modified;
+};
+
+std::array<double, 3> VertexMean(const TopoDS_Shape& shape) {
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    std::array<double, 3> mean{0.0, 0.0, 0.0};
+    for (int i = 1; i <= vertices.Extent(); ++i) {
+        gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)));
+        mean[0] += p.X();
+        mean[1] += p.Y();
+        mean[2] += p.Z();
+    }
+    if (vertices.Extent() > 0)
+        for (double& c : mean)
+            c /= vertices.Extent();
+    return mean;
+}
+
+// Every sub-shape of kind `type` of the result, each given the first origin
+// found (sources in order, then indices in order), sorted by origin; those of
+// the same origin, and those without one (last), by a geometric key (the mean
+// of their vertices), so that the order never depends on memory addresses.
+TracedResult TraceResult(const TopoDS_Shape& result, TopAbs_ShapeEnum type, const std::vector<TracedSource>& sources,
+                         const TraceHistory& history) {
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(result, type, map);
+    const int count = map.Extent();
+    std::vector<TraceOrigin> origins(static_cast<size_t>(count));
+    std::vector<TopoDS_Shape> became;
+    auto claim = [&](const TopoDS_Shape& piece, int source, int index) {
+        int at = map.FindIndex(piece);
+        if (at > 0 && origins[static_cast<size_t>(at - 1)].source < 0)
+            origins[static_cast<size_t>(at - 1)] = TraceOrigin{source, index};
+    };
+    for (size_t s = 0; s < sources.size(); ++s) {
+        const auto& shapes = sources[s].shapes;
+        for (size_t k = 0; k < shapes.size(); ++k) {
+            if (history.isDeleted(shapes[k]))
+                continue;
+            became.clear();
+            history.modified(shapes[k], became);
+            if (became.empty())
+                claim(shapes[k], static_cast<int>(s), static_cast<int>(k));
+            for (const auto& piece : became)
+                claim(piece, static_cast<int>(s), static_cast<int>(k));
+        }
+    }
+
+    struct Key {
+        int source;
+        int index;
+        std::array<double, 3> mean;
+        int mapIndex;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const TraceOrigin& o = origins[static_cast<size_t>(i)];
+        keys.push_back(Key{o.source < 0 ? static_cast<int>(sources.size()) : o.source, o.index,
+                           VertexMean(map(i + 1)), i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.source != b.source)
+            return a.source < b.source;
+        if (a.index != b.index)
+            return a.index < b.index;
+        if (a.mean != b.mean)
+            return a.mean < b.mean;
+        return a.mapIndex < b.mapIndex;
+    });
+    TracedResult traced;
+    traced.shapes.reserve(keys.size());
+    traced.origins.reserve(keys.size());
+    for (const Key& key : keys) {
+        traced.shapes.push_back(map(key.mapIndex + 1));
+        traced.origins.push_back(origins[static_cast<size_t>(key.mapIndex)]);
+    }
+    return traced;
+}
+
 
 // The shapes of a body's faces or edges, in list order.
 template <class Items>
@@ -144,9 +255,9 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
             AppendList(op->Modified(s), out);
         };
         TracedResult faces =
-            detail::TraceResult(result, TopAbs_FACE, {SourceOf(a->Faces()), SourceOf(b->Faces())}, history);
+            TraceResult(result, TopAbs_FACE, {SourceOf(a->Faces()), SourceOf(b->Faces())}, history);
         TracedResult edges =
-            detail::TraceResult(result, TopAbs_EDGE, {SourceOf(a->Edges()), SourceOf(b->Edges())}, history);
+            TraceResult(result, TopAbs_EDGE, {SourceOf(a->Edges()), SourceOf(b->Edges())}, history);
 
         auto faceData = SourceRecords<BoolResultFaceSourceData>(faces);
         auto edgeData = SourceRecords<BoolResultEdgeSourceData>(edges);
@@ -183,8 +294,8 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
             if (!h.IsNull())
                 AppendList(h->Modified(s), out);
         };
-        TracedResult faces = detail::TraceResult(merged, TopAbs_FACE, {SourceOf(occ->Faces())}, history);
-        TracedResult edges = detail::TraceResult(merged, TopAbs_EDGE, {SourceOf(occ->Edges())}, history);
+        TracedResult faces = TraceResult(merged, TopAbs_FACE, {SourceOf(occ->Faces())}, history);
+        TracedResult edges = TraceResult(merged, TopAbs_EDGE, {SourceOf(occ->Edges())}, history);
         // Sources are claimed in index order, so each merged face or edge
         // traces to its lowest-index contributor and takes that one's id.
         auto newFaces = ItemsWithInheritedIds<detail::OccFace>(faces, {&occ->Faces()}, AsFace);

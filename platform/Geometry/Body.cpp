@@ -15,10 +15,14 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 #include "platform/Geometry/Detail/GeometryEncoder.h"
@@ -63,23 +67,37 @@ Vector3d EndVertex(const TopoDS_Edge& edge, bool first) {
 
 }  // namespace
 
+OccFace::OccFace(const TopoDS_Face& face, std::int32_t id) : m_face(std::make_unique<TopoDS_Face>(face)), m_id(id) {}
+OccFace::OccFace(const OccFace& other) : OccFace(*other.m_face, other.m_id) {}
+OccFace::OccFace(OccFace&& other) noexcept = default;
+OccFace& OccFace::operator=(const OccFace& other) { return *this = OccFace(other); }
+OccFace& OccFace::operator=(OccFace&& other) noexcept = default;
+OccFace::~OccFace() = default;
+
+OccEdge::OccEdge(const TopoDS_Edge& edge, std::int32_t id) : m_edge(std::make_unique<TopoDS_Edge>(edge)), m_id(id) {}
+OccEdge::OccEdge(const OccEdge& other) : OccEdge(*other.m_edge, other.m_id) {}
+OccEdge::OccEdge(OccEdge&& other) noexcept = default;
+OccEdge& OccEdge::operator=(const OccEdge& other) { return *this = OccEdge(other); }
+OccEdge& OccEdge::operator=(OccEdge&& other) noexcept = default;
+OccEdge::~OccEdge() = default;
+
 double OccFace::GetArea() const {
-    return Guarded(0.0, [&] { return SurfaceProps(m_face).Mass(); });
+    return Guarded(0.0, [&] { return SurfaceProps(*m_face).Mass(); });
 }
 
 Vector3d OccFace::GetCentroid() const {
-    return Guarded(Vector3d::Zero, [&] { return ToVector(SurfaceProps(m_face).CentreOfMass()); });
+    return Guarded(Vector3d::Zero, [&] { return ToVector(SurfaceProps(*m_face).CentreOfMass()); });
 }
 
 Vector3d OccFace::GetNormal() const {
     return Guarded(Vector3d::Zero, [&] {
-        GeomAPI_ProjectPointOnSurf projection(SurfaceProps(m_face).CentreOfMass(), BRep_Tool::Surface(m_face));
+        GeomAPI_ProjectPointOnSurf projection(SurfaceProps(*m_face).CentreOfMass(), BRep_Tool::Surface(*m_face));
         if (projection.NbPoints() == 0)
             return Vector3d::Zero;
         double u = 0.0, v = 0.0;
         projection.LowerDistanceParameters(u, v);
         // Takes the face's orientation into account: the outward normal.
-        BRepGProp_Face local(m_face);
+        BRepGProp_Face local(*m_face);
         gp_Pnt point;
         gp_Vec normal;
         local.Normal(u, v, point, normal);
@@ -93,14 +111,14 @@ Vector3d OccFace::GetNormal() const {
 double OccEdge::GetLength() const {
     return Guarded(0.0, [&] {
         GProp_GProps props;
-        BRepGProp::LinearProperties(m_edge, props);
+        BRepGProp::LinearProperties(*m_edge, props);
         return props.Mass();
     });
 }
 
 Vector3d OccEdge::GetMidPoint() const {
     return Guarded(Vector3d::Zero, [&] {
-        BRepAdaptor_Curve curve(m_edge);
+        BRepAdaptor_Curve curve(*m_edge);
         double length = GCPnts_AbscissaPoint::Length(curve);
         GCPnts_AbscissaPoint half(curve, 0.5 * length, curve.FirstParameter());
         if (!half.IsDone())
@@ -110,23 +128,30 @@ Vector3d OccEdge::GetMidPoint() const {
 }
 
 Vector3d OccEdge::GetStartPoint() const {
-    return Guarded(Vector3d::Zero, [&] { return EndVertex(m_edge, true); });
+    return Guarded(Vector3d::Zero, [&] { return EndVertex(*m_edge, true); });
 }
 
 Vector3d OccEdge::GetEndPoint() const {
-    return Guarded(Vector3d::Zero, [&] { return EndVertex(m_edge, false); });
+    return Guarded(Vector3d::Zero, [&] { return EndVertex(*m_edge, false); });
 }
 
 OccBody::OccBody(const TopoDS_Shape& shape, std::vector<OccFace> faces, std::vector<OccEdge> edges)
-    : m_shape(shape), m_faces(std::move(faces)), m_edges(std::move(edges)) {
+    : m_shape(std::make_unique<TopoDS_Shape>(shape)), m_faces(std::move(faces)), m_edges(std::move(edges)) {
     TopTools_IndexedMapOfShape faceMap;
-    TopExp::MapShapes(m_shape, TopAbs_FACE, faceMap);
+    TopExp::MapShapes(*m_shape, TopAbs_FACE, faceMap);
     for (auto& f : m_faces) {
         int index = faceMap.FindIndex(f.Shape());
         if (index > 0 && faceMap(index).Orientation() != f.Shape().Orientation())
             f = OccFace(TopoDS::Face(faceMap(index)), f.GetTopologyId());
     }
 }
+
+OccBody::OccBody(const OccBody& other)
+    : IBody(other), m_shape(std::make_unique<TopoDS_Shape>(*other.m_shape)), m_faces(other.m_faces), m_edges(other.m_edges) {}
+OccBody::OccBody(OccBody&& other) noexcept = default;
+OccBody& OccBody::operator=(const OccBody& other) { return *this = OccBody(other); }
+OccBody& OccBody::operator=(OccBody&& other) noexcept = default;
+OccBody::~OccBody() = default;
 
 OwnerPtr<IGeometry> OccBody::Clone() const { return OwnerPtr<IGeometry>(new OccBody(*this)); }
 
@@ -153,7 +178,7 @@ bool OccBody::Transform(const Matrix4d& m) {
         // Throws for a matrix that is not a similarity.
         trsf.SetValues(m.Get(0, 0), m.Get(0, 1), m.Get(0, 2), m.Get(0, 3), m.Get(1, 0), m.Get(1, 1), m.Get(1, 2),
                        m.Get(1, 3), m.Get(2, 0), m.Get(2, 1), m.Get(2, 2), m.Get(2, 3));
-        BRepBuilderAPI_Transform transform(m_shape, trsf, false);
+        BRepBuilderAPI_Transform transform(*m_shape, trsf, false);
         if (!transform.IsDone())
             return false;
         std::vector<OccFace> faces;
@@ -211,7 +236,7 @@ std::wstring OccBody::ToText() const { return EncodeBody(*this).Text(); }
 double OccBody::GetVolume() const {
     return Guarded(0.0, [&] {
         GProp_GProps props;
-        BRepGProp::VolumeProperties(m_shape, props);
+        BRepGProp::VolumeProperties(*m_shape, props);
         return props.Mass();
     });
 }
@@ -219,7 +244,7 @@ double OccBody::GetVolume() const {
 Box3d OccBody::GetBox() const {
     return Guarded(Box3d(), [&] {
         Bnd_Box box;
-        BRepBndLib::AddOptimal(m_shape, box, false, false);
+        BRepBndLib::AddOptimal(*m_shape, box, false, false);
         if (box.IsVoid())
             return Box3d();
         double x0, y0, z0, x1, y1, z1;
@@ -229,7 +254,7 @@ Box3d OccBody::GetBox() const {
 }
 
 bool OccBody::IsValid() const {
-    return Guarded(false, [&] { return !m_shape.IsNull() && BRepCheck_Analyzer(m_shape).IsValid(); });
+    return Guarded(false, [&] { return !m_shape->IsNull() && BRepCheck_Analyzer(*m_shape).IsValid(); });
 }
 
 OwnerPtr<IBody> MakeBody(OccBody body) { return OwnerPtr<IBody>(new OccBody(std::move(body))); }

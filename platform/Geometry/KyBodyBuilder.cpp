@@ -6,6 +6,9 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_Vec.hxx>
 
 #include <cmath>
@@ -51,20 +54,22 @@ OwnerPtr<IBody> KyBodyBuilder::CreateExtrudeBody(IGraphicsNodeIdAsker* asker, co
     if (!(std::fabs((end - start) * unit.Dot(frame.GetZ())) > LENGTH_EPS))
         return nullptr;
     try {
-        detail::KernelProfile profile;
-        if (!detail::BuildKernelProfile(*polygon, frame, unit * start, profile))
+        TopoDS_Face base;
+        std::vector<TopoDS_Edge> baseEdges;
+        std::vector<TopoDS_Vertex> startVertices;
+        if (!detail::BuildKernelProfile(*polygon, frame, unit * start, base, baseEdges, startVertices))
             return nullptr;
         Vector3d sweep = unit * (end - start);
         // Copy = false: the base face is this build's own, so the prism may keep it.
-        BRepPrimAPI_MakePrism prism(profile.face, gp_Vec(sweep.X(), sweep.Y(), sweep.Z()), false, true);
+        BRepPrimAPI_MakePrism prism(base, gp_Vec(sweep.X(), sweep.Y(), sweep.Z()), false, true);
         if (!prism.IsDone())
             return nullptr;
-        const size_t n = profile.edges.size();
+        const size_t n = baseEdges.size();
         std::vector<detail::OccFace> faces;
         std::vector<detail::OccEdge> edges;
         faces.reserve(n + 2);
         edges.reserve(3 * n);
-        for (const auto& edge : profile.edges) {
+        for (const auto& edge : baseEdges) {
             TopoDS_Shape side = SingleGenerated(prism, edge);
             if (side.IsNull() || side.ShapeType() != TopAbs_FACE)
                 return nullptr;
@@ -72,11 +77,11 @@ OwnerPtr<IBody> KyBodyBuilder::CreateExtrudeBody(IGraphicsNodeIdAsker* asker, co
         }
         faces.emplace_back(TopoDS::Face(prism.FirstShape()));
         faces.emplace_back(TopoDS::Face(prism.LastShape()));
-        for (const auto& edge : profile.edges)
+        for (const auto& edge : baseEdges)
             edges.emplace_back(TopoDS::Edge(prism.FirstShape(edge)));
-        for (const auto& edge : profile.edges)
+        for (const auto& edge : baseEdges)
             edges.emplace_back(TopoDS::Edge(prism.LastShape(edge)));
-        for (const auto& vertex : profile.startVertices) {
+        for (const auto& vertex : startVertices) {
             TopoDS_Shape lateral = SingleGenerated(prism, vertex);
             if (lateral.IsNull() || lateral.ShapeType() != TopAbs_EDGE)
                 return nullptr;

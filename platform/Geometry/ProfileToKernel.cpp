@@ -8,6 +8,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
@@ -204,11 +207,13 @@ bool IsValidRegion(const IPolygon& polygon) {
     return true;
 }
 
-bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, const Vector3d& offset,
-                        KernelProfile& profile) {
+bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, const Vector3d& offset, TopoDS_Face& face,
+                        std::vector<TopoDS_Edge>& edges, std::vector<TopoDS_Vertex>& startVertices) {
     if (!IsValidRegion(polygon))
         return false;
-    profile = KernelProfile();
+    face = TopoDS_Face();
+    edges.clear();
+    startVertices.clear();
     BRep_Builder builder;
     gp_Pln plane(gp_Ax3(ToPnt(frame.GetOrigin() + offset), ToDir(frame.GetZ()), ToDir(frame.GetX())));
     std::vector<TopoDS_Wire> wires;
@@ -227,8 +232,8 @@ bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, cons
             TopoDS_Edge edge = MakeEdge(*loop->GetCurve(k), frame, offset, vertices[static_cast<size_t>(k)],
                                         vertices[static_cast<size_t>((k + 1) % n)]);
             builder.Add(wire, edge);
-            profile.edges.push_back(edge);
-            profile.startVertices.push_back(vertices[static_cast<size_t>(k)]);
+            edges.push_back(edge);
+            startVertices.push_back(vertices[static_cast<size_t>(k)]);
         }
         wire.Closed(true);
         // The face's material lies left of the outer loop and right of a hole.
@@ -238,11 +243,11 @@ bool BuildKernelProfile(const IPolygon& polygon, const Coordinate3d& frame, cons
         wires.push_back(wire);
     }
     // The loops were checked and oriented above: the face needs no classification.
-    TopoDS_Face face;
-    builder.MakeFace(face, new Geom_Plane(plane), 1e-7);
+    TopoDS_Face built;
+    builder.MakeFace(built, new Geom_Plane(plane), 1e-7);
     for (const auto& wire : wires)
-        builder.Add(face, wire);
-    profile.face = face;
+        builder.Add(built, wire);
+    face = built;
     return true;
 }
 

@@ -1,37 +1,51 @@
 #pragma once
-// Private to zarn_geometry (kernel types inside): the body implementation that
-// the builders, the booleans and the exporters share. Never include this
-// header outside platform/Geometry/*.cpp.
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Face.hxx>
-#include <TopoDS_Shape.hxx>
-
+// Private to zarn_geometry: the body implementation that the builders, the
+// booleans and the exporters share. Never include this header outside
+// platform/Geometry/*.cpp. The kernel types are only named here; their
+// definitions stay in the .cpp files, which hold each shape behind a pointer.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Geometry/IBody.h"
+
+class TopoDS_Edge;
+class TopoDS_Face;
+class TopoDS_Shape;
 
 namespace zarn::detail {
 
 class OccFace final : public IFace {
 public:
-    explicit OccFace(const TopoDS_Face& face, std::int32_t id = -1) : m_face(face), m_id(id) {}
+    explicit OccFace(const TopoDS_Face& face, std::int32_t id = -1);
+    OccFace(const OccFace& other);
+    OccFace(OccFace&& other) noexcept;
+    OccFace& operator=(const OccFace& other);
+    OccFace& operator=(OccFace&& other) noexcept;
+    ~OccFace();
+
     std::int32_t GetTopologyId() const override { return m_id; }
     void SetTopologyId(std::int32_t id) override { m_id = id; }
     double GetArea() const override;
     Vector3d GetCentroid() const override;
     Vector3d GetNormal() const override;
 
-    const TopoDS_Face& Shape() const { return m_face; }
+    const TopoDS_Face& Shape() const { return *m_face; }
 
 private:
-    TopoDS_Face m_face;
+    std::unique_ptr<TopoDS_Face> m_face;
     std::int32_t m_id;
 };
 
 class OccEdge final : public IEdge {
 public:
-    explicit OccEdge(const TopoDS_Edge& edge, std::int32_t id = -1) : m_edge(edge), m_id(id) {}
+    explicit OccEdge(const TopoDS_Edge& edge, std::int32_t id = -1);
+    OccEdge(const OccEdge& other);
+    OccEdge(OccEdge&& other) noexcept;
+    OccEdge& operator=(const OccEdge& other);
+    OccEdge& operator=(OccEdge&& other) noexcept;
+    ~OccEdge();
+
     std::int32_t GetTopologyId() const override { return m_id; }
     void SetTopologyId(std::int32_t id) override { m_id = id; }
     double GetLength() const override;
@@ -39,10 +53,10 @@ public:
     Vector3d GetStartPoint() const override;
     Vector3d GetEndPoint() const override;
 
-    const TopoDS_Edge& Shape() const { return m_edge; }
+    const TopoDS_Edge& Shape() const { return *m_edge; }
 
 private:
-    TopoDS_Edge m_edge;
+    std::unique_ptr<TopoDS_Edge> m_edge;
     std::int32_t m_id;
 };
 
@@ -54,6 +68,11 @@ public:
     // Faces are re-taken as the shape uses them, so that their orientation
     // (and with it the outward normal) is the solid's.
     OccBody(const TopoDS_Shape& shape, std::vector<OccFace> faces, std::vector<OccEdge> edges);
+    OccBody(const OccBody& other);
+    OccBody(OccBody&& other) noexcept;
+    OccBody& operator=(const OccBody& other);
+    OccBody& operator=(OccBody&& other) noexcept;
+    ~OccBody() override;
 
     GeometryType GetType() const override { return GeometryType::Body; }
     OwnerPtr<IGeometry> Clone() const override;
@@ -72,7 +91,7 @@ public:
     Box3d GetBox() const override;
     bool IsValid() const override;
 
-    const TopoDS_Shape& Shape() const { return m_shape; }
+    const TopoDS_Shape& Shape() const { return *m_shape; }
     std::vector<OccFace>& Faces() { return m_faces; }
     const std::vector<OccFace>& Faces() const { return m_faces; }
     std::vector<OccEdge>& Edges() { return m_edges; }
@@ -84,7 +103,7 @@ private:
         return index >= 0 && static_cast<size_t>(index) < v.size();
     }
 
-    TopoDS_Shape m_shape;
+    std::unique_ptr<TopoDS_Shape> m_shape;
     std::vector<OccFace> m_faces;
     std::vector<OccEdge> m_edges;
 };
