@@ -22,7 +22,8 @@ OwnerPtr<NdbObject> NdbObjectCopyUtils::CopyObject(const NdbObject* source) {
     }
     // A class that answers an ancestor's schema would be copied as that
     // ancestor, losing its own part.
-    if (typeid(*copy) != typeid(*source)) {
+    const NdbObject& made = *copy;
+    if (typeid(made) != typeid(*source)) {
         DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
             "NdbObjectCopyUtils.cpp", __LINE__, "zarn::NdbObjectCopyUtils::CopyObject",
             L"the object's class has no registered schema of its own", L"zarn", L"");

@@ -47,7 +47,8 @@ TEST(OwnerPtr, AssignmentFromConstReferenceTakesTheObjectOver) {
     target = view;
     EXPECT_EQ(target.get(), raw);
     EXPECT_FALSE(source);
-    target = target;  // self-assignment changes nothing
+    const zarn::OwnerPtr<Base>& self = target;
+    target = self;  // self-assignment changes nothing
     EXPECT_EQ(target.get(), raw);
     EXPECT_EQ(deaths, 0);
     target.reset();

@@ -51,7 +51,7 @@ public:
                                       Length(1000), offsets, Int(-2, 10));
         if (Chance(0.1))
             opFlight->AddRiserCurve(nullptr);
-        if (Chance(0.1) && !opFlight->GetRiserCurves().empty())
+        if (Chance(0.1) && !opFlight->GetRiserCurves().empty() && opFlight->GetRiserCurves().front())
             opFlight->GetRiserCurvesFW().front()->SetCurve(nullptr);
         if (Chance(0.05))
             opFlight->SetLeftBounding(nullptr);
