@@ -77,9 +77,15 @@ public:
         return *this;
     }
 
-    T* get() const noexcept { return m_ptr; }
-    T* operator->() const noexcept { return m_ptr; }
-    T& operator*() const noexcept { return *m_ptr; }
+    // Reading through a const owner gives a const object: a const list entry
+    // or a const field read must not pick a mutable getter that announces a
+    // change.
+    T* get() noexcept { return m_ptr; }
+    const T* get() const noexcept { return m_ptr; }
+    T* operator->() noexcept { return m_ptr; }
+    const T* operator->() const noexcept { return m_ptr; }
+    T& operator*() noexcept { return *m_ptr; }
+    const T& operator*() const noexcept { return *m_ptr; }
     explicit operator bool() const noexcept { return m_ptr != nullptr; }
     bool IsNull() const noexcept { return m_ptr == nullptr; }
 

@@ -71,7 +71,7 @@ std::vector<OwnerPtr<T>> CloneAll(const std::vector<OwnerPtr<T>>& parts) {
 template <class T>
 bool TransformAll(std::vector<OwnerPtr<T>>& parts, const Matrix4d& m) {
     std::vector<OwnerPtr<T>> moved = CloneAll(parts);
-    for (const auto& part : moved)
+    for (auto& part : moved)
         if (!part || !part->Transform(m))
             return false;
     parts.swap(moved);

@@ -58,7 +58,7 @@ class CalculatorCollection : public ICalculatorCollection {
 public:
     void AddCalculator(OwnerPtr<ICalculator> calculator, int flags) override;
     std::size_t Size() const { return m_calculators.size(); }
-    ICalculator* Get(std::size_t i) const { return m_calculators[i].get(); }
+    const ICalculator* Get(std::size_t i) const { return m_calculators[i].get(); }
     // Hands the calculators over, in the order they were added.
     std::vector<OwnerPtr<ICalculator>> Take();
 

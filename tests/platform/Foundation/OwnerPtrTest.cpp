@@ -124,3 +124,22 @@ TEST(OwnerPtr, VectorsAndAlgorithmsMoveWithoutLosingObjects) {
 }
 
 }  // namespace
+
+// A const owner (a const list entry, a field read through a const getter)
+// hands out only a const object, so overload resolution cannot pick a
+// mutable getter that announces a change.
+TEST(OwnerPtr, ConstOwnerGivesConstAccess) {
+    static_assert(std::is_same<decltype(std::declval<const zarn::OwnerPtr<int>&>().get()), const int*>::value);
+    static_assert(std::is_same<decltype(std::declval<const zarn::OwnerPtr<int>&>().operator->()), const int*>::value);
+    static_assert(std::is_same<decltype(*std::declval<const zarn::OwnerPtr<int>&>()), const int&>::value);
+    static_assert(std::is_same<decltype(std::declval<zarn::OwnerPtr<int>&>().get()), int*>::value);
+
+    struct Probe {
+        int Read() const { return 1; }
+        int Read() { return 2; }
+    };
+    zarn::OwnerPtr<Probe> owner(new Probe());
+    const zarn::OwnerPtr<Probe>& view = owner;
+    EXPECT_EQ(view->Read(), 1);
+    EXPECT_EQ(owner->Read(), 2);
+}

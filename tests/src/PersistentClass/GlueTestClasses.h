@@ -55,6 +55,7 @@ public:
     void SetCore(const zarn::OwnerPtr<Part>& v) { SetCore__(v); }
     const zarn::OwnerPtr<gluetest::Outline>& GetOutline() const { return GetOutline__(); }
     void SetOutline(const zarn::OwnerPtr<gluetest::Outline>& v) { SetOutline__(v); }
+    zarn::OwnerPtr<gluetest::Outline>& OutlineFW() { return GetOutlineFW__(); }
     const std::vector<zarn::OwnerPtr<Part>>& Parts() const { return GetParts__(); }
     const zarn::NdbVector<zarn::OwnerPtr<Part>>& PartsAsNdbVector() const { return GetPartsAsNdbVector__(); }
     std::vector<zarn::OwnerPtr<Part>>& PartsFW() { return GetPartsFW__(); }

@@ -154,7 +154,7 @@ TEST_F(PersistentClassTest, DeepCopyAndArchiveRoundTripKeepEveryField) {
     EXPECT_FALSE(copy->Parts()[1]);
 
     copy->PartsFW()[0]->SetMass(-1);
-    copy->GetOutline()->m_values.clear();
+    copy->OutlineFW()->m_values.clear();
     EXPECT_TRUE(SameGadget(*source, *MakeGadget())) << "the copy shares objects with the source";
 
     std::wstring error;

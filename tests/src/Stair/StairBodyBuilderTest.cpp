@@ -570,7 +570,7 @@ std::vector<BrokenCase> BrokenCases() {
          [](tq::StairCustomData& c) { Flight(c, 0).GetRiserCurvesFW()[1] = nullptr; },
          true, 4, {outline(L"opRiserCurve为空")}},
         {"riserWithoutCurveSkipped",
-         [](tq::StairCustomData& c) { Flight(c, 0).GetRiserCurves()[1]->SetCurve(nullptr); }, true, 4,
+         [](tq::StairCustomData& c) { Flight(c, 0).GetRiserCurvesFW()[1]->SetCurve(nullptr); }, true, 4,
          {outline(L"pCurve为空")}},
         {"lastRiserEntryEmpty",
          [](tq::StairCustomData& c) { Flight(c, 0).AddRiserCurve(nullptr); }, true, 3,
@@ -579,7 +579,7 @@ std::vector<BrokenCase> BrokenCases() {
          FlightLeftOut({outline(L"梯段没有可用的踢面线")})},
         {"everyRiserSkipped",
          [](tq::StairCustomData& c) {
-             for (const auto& opRiser : Flight(c, 1).GetRiserCurves())
+             for (auto& opRiser : Flight(c, 1).GetRiserCurvesFW())
                  opRiser->SetCurve(nullptr);
          },
          true, 3,
