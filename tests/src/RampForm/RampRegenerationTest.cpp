@@ -194,9 +194,14 @@ TEST_F(RampRegenerationTest, RegenerationInstallsAShapeStampedWithTheFormAndItsS
 
     EXPECT_EQ(zarn::QueryAs<tq::RampContour>(Parameter(Contour)->GetCustomData()), own);
     EXPECT_TRUE(own->HasSameValue(copyBefore.get())) << "the family's own contour changed";
-    EXPECT_TRUE(zarn::NdbDataChangeRecorder::Get()->GetKindsOf(own).empty()) << "the family's contour was written to";
+    std::vector<const zarn::NdbObject*> tree{own};
     for (const auto& segment : own->GetSegmentProfiles())
-        EXPECT_TRUE(zarn::NdbDataChangeRecorder::Get()->GetKindsOf(segment.get()).empty());
+        tree.insert(tree.end(), {segment.get(), segment->GetSection(), segment->GetPositionLine()});
+    for (const auto& landing : own->GetLandingProfiles())
+        tree.push_back(landing.get());
+    for (const zarn::NdbObject* object : tree)
+        EXPECT_TRUE(zarn::NdbDataChangeRecorder::Get()->GetKindsOf(object).empty())
+            << "the family's contour was announced as changed";
 }
 
 TEST_F(RampRegenerationTest, ShapeHoldsTheSegmentAndTheLanding) {
