@@ -178,7 +178,9 @@ private:
     OwnerPtr<RampSegmentDescription> NextSegment() {
         switch (Pick(6)) {
         case 0: return NoSegment();
-        case 1: return Segment(nullptr, PositionLine(Line({0, 0}, {2000, 0}), 0.1 + Step() * kAngleEps, 0));
+        case 1:
+            return Segment(nullptr,
+                           PositionLine(Line({0, 0}, {2000.0 + 500 * Pick(2), 0}), 0.1 + Step() * kAngleEps, 0));
         case 2: return Segment(Section(Rectangle(0, -500, 2000, 500), 1200 + Step() * kLengthEps), nullptr);
         default:
             return Straight(1200 + Step() * kLengthEps, 0.1 + Step() * kAngleEps, 10 + Step() * kDoubleEps);
