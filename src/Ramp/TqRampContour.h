@@ -8,8 +8,10 @@
 // Nothing here judges a value: any number, polygon or curve is accepted, and
 // the ramp body builder decides what it can build.
 //
-// Reads never announce a change. The mutable getters of owned parts announce
-// "before" on their owner, since the caller may change the part through them.
+// Reads through a const object never announce a change. The mutable getters
+// of owned parts announce "before" on their owner, since the caller may change
+// the part through them: code that only reads (comparisons, builders) holds
+// the contour and its parts as const.
 #include <string>
 #include <vector>
 

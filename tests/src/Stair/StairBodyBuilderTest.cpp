@@ -15,6 +15,7 @@
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "tests/src/Stair/StairContourFixtures.h"
+#include "tests/support/BodyTopologyChecks.h"
 
 namespace {
 
@@ -104,33 +105,8 @@ const zarn::IBody* NodeBody(const zarn::IGraphicsElementShape& shape, int i) {
     return node ? node->GetBody() : nullptr;
 }
 
-// Every face and edge carries an id of the build's list, and the record says
-// the face came from the expected kind of part.
-testing::AssertionResult AllIdsTracked(const zarn::IBody& body, const tq::StairBodyTopoTrackingInfos& infos) {
-    const int recordCount = static_cast<int>(infos.GetRecords().size());
-    for (int i = 0; i < body.GetFaceCount(); ++i) {
-        const int id = body.GetFace(i)->GetTopologyId();
-        if (id < 0 || id >= recordCount)
-            return testing::AssertionFailure() << "face " << i << " has id " << id << " of " << recordCount;
-    }
-    for (int i = 0; i < body.GetEdgeCount(); ++i) {
-        const int id = body.GetEdge(i)->GetTopologyId();
-        if (id < 0 || id >= recordCount)
-            return testing::AssertionFailure() << "edge " << i << " has id " << id << " of " << recordCount;
-    }
-    return testing::AssertionSuccess();
-}
-
-// Face ids keyed by where the face lies, to compare two builds.
-std::map<std::tuple<long, long, long>, int> FaceIdsByPlace(const zarn::IBody& body) {
-    std::map<std::tuple<long, long, long>, int> ids;
-    for (int i = 0; i < body.GetFaceCount(); ++i) {
-        const zarn::Vector3d c = body.GetFace(i)->GetCentroid();
-        ids[{std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)}] =
-            body.GetFace(i)->GetTopologyId();
-    }
-    return ids;
-}
+using bodytest::AllIdsTracked;
+using bodytest::FaceIdsByPlace;
 
 class StairBodyBuilderTest : public testing::Test {
 protected:
