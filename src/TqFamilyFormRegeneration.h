@@ -33,7 +33,7 @@ const zarn::Parameter* ReadFamilyParameter(const WarningSite& site, zarn::IDocum
 void PostInvalidParametersError(zarn::IDocument* document);
 
 // Stamps the form's element id and its category's graphics style on the
-// shape and makes it the form's graphics. A form without basic information
+// (built, non-null) shape and makes it the form's graphics. A form without basic information
 // or model shape keeps its previous graphics (with a warning) and the shape
 // is discarded.
 void InstallFormShape(const WarningSite& site, zarn::IElement& form, zarn::OwnerPtr<zarn::IGraphicsElementShape> shape);
