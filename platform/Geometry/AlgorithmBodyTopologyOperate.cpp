@@ -25,7 +25,9 @@
 #include <set>
 #include <utility>
 
+#include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/PlaneCurves.h"
 
 namespace zarn {
 
@@ -241,6 +243,12 @@ OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<c
     TopoDS_Shape result = op.Shape();
     if (result.IsNull() || !HasSolid(result))
         return nullptr;
+    // The operation leaves the edges it made without their curves on planar
+    // faces; the operands' own edges carry theirs already.
+    std::vector<const TopoDS_Shape*> operandShapes;
+    for (const OccBody* operand : operands)
+        operandShapes.push_back(&operand->Shape());
+    detail::StorePlaneCurves(result, operandShapes);
 
     TraceHistory history;
     history.isDeleted = [&](const TopoDS_Shape& s) { return op.IsDeleted(s); };
@@ -333,6 +341,7 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         TopoDS_Shape merged = unify.Shape();
         if (merged.IsNull())
             return false;
+        detail::StorePlaneCurves(merged, {&occ->Shape()});
         Handle(BRepTools_History) h = unify.History();
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };
@@ -348,6 +357,30 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         auto newEdges = ItemsWithInheritedIds<detail::OccEdge>(edges, {&occ->Edges()}, AsEdge);
         *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
         return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool detail::PlainUnion(const std::vector<const IBody*>& bodies, double tolerance) {
+    if (bodies.size() < 2)
+        return false;
+    try {
+        TopTools_ListOfShape arguments, tools;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const OccBody* occ = detail::AsOccBody(bodies[i]);
+            if (!occ)
+                return false;
+            (i == 0 ? arguments : tools).Append(occ->Shape());
+        }
+        BRepAlgoAPI_Fuse fuse;
+        fuse.SetArguments(arguments);
+        fuse.SetTools(tools);
+        fuse.SetFuzzyValue(tolerance);
+        fuse.SetNonDestructive(true);
+        fuse.SetRunParallel(kUniteAllRunsParallel);
+        fuse.Build();
+        return fuse.IsDone() && !fuse.HasErrors() && HasSolid(fuse.Shape());
     } catch (...) {
         return false;
     }

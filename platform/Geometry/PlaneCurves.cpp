@@ -7,7 +7,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -49,9 +51,13 @@ void ForEachEdgeOnPlane(const TopoDS_Shape& shape, Visit visit) {
 
 }  // namespace
 
-void StorePlaneCurves(const TopoDS_Shape& shape) {
-    ForEachEdgeOnPlane(shape, [](const TopoDS_Edge& edge, const TopoDS_Face& face) {
-        BRepLib::BuildPCurveForEdgeOnPlane(edge, face);
+void StorePlaneCurves(const TopoDS_Shape& shape, const std::vector<const TopoDS_Shape*>& kept) {
+    TopTools_IndexedMapOfShape keptEdges;
+    for (const TopoDS_Shape* other : kept)
+        TopExp::MapShapes(*other, TopAbs_EDGE, keptEdges);
+    ForEachEdgeOnPlane(shape, [&](const TopoDS_Edge& edge, const TopoDS_Face& face) {
+        if (!keptEdges.Contains(edge))
+            BRepLib::BuildPCurveForEdgeOnPlane(edge, face);
     });
 }
 
