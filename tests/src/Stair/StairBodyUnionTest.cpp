@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,9 @@ tq::StairBodyBuilder::UnionOperation FailingUnion() {
               std::vector<zarn::BoolResultEdgeSourceData>&, double) { return OwnerPtr<zarn::IBody>(); };
 }
 
-enum class Unite { InOne, ByChain };
-
-Build BuildStair(const std::function<OwnerPtr<tq::StairCustomData>()>& makeContour, int totalSteps, Unite unite,
+// The builder's own one union when empty.
+Build BuildStair(const std::function<OwnerPtr<tq::StairCustomData>()>& makeContour, int totalSteps,
+                 const tq::StairBodyBuilder::UnionOperation& unite = {},
                  const tq::StairBodyBuilder::BooleanOperation& boolean = {}) {
     Messages()->ClearMessages();
     tq::StairBodyBuilder builder;
@@ -60,8 +61,8 @@ Build BuildStair(const std::function<OwnerPtr<tq::StairCustomData>()>& makeConto
     builder.SetTotalSteps(totalSteps);
     builder.SetPedalExtend(20);
     builder.SetStairCustomData(makeContour());
-    if (unite == Unite::ByChain)
-        builder.SetUnionOperation(FailingUnion());
+    if (unite)
+        builder.SetUnionOperation(unite);
     if (boolean)
         builder.SetBooleanOperation(boolean);
     OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
@@ -142,8 +143,8 @@ class OneUnion : public testing::TestWithParam<StairCase> {};
 
 TEST_P(OneUnion, GivesTheChainsFacesIdsAndSolid) {
     const StairCase& c = GetParam();
-    const Build chain = BuildStair(c.makeContour, c.totalSteps, Unite::ByChain);
-    const Build one = BuildStair(c.makeContour, c.totalSteps, Unite::InOne);
+    const Build chain = BuildStair(c.makeContour, c.totalSteps, FailingUnion());
+    const Build one = BuildStair(c.makeContour, c.totalSteps);
     ASSERT_EQ(chain.bodies.size(), 1u);
     EXPECT_TRUE(chain.bodies.front().valid);
     EXPECT_TRUE(SameFaces(chain, one));
@@ -152,5 +153,82 @@ TEST_P(OneUnion, GivesTheChainsFacesIdsAndSolid) {
 
 INSTANTIATE_TEST_SUITE_P(Table, OneUnion, testing::ValuesIn(StairCases()),
                          [](const testing::TestParamInfo<StairCase>& info) { return info.param.name; });
+
+TEST(OneUnion, GivesTheSameFacesAndIdsEveryTime) {
+    // The kernel may unite in parallel only while that changes nothing.
+    const auto tower = [] { return stairtest::TowerContour(4); };
+    const Build first = BuildStair(tower, 64);
+    ASSERT_EQ(first.bodies.size(), 1u);
+    for (int run = 1; run < 20; ++run) {
+        const Build again = BuildStair(tower, 64);
+        ASSERT_TRUE(SameFaces(first, again)) << "run " << run;
+        EXPECT_EQ(again.records, first.records) << "run " << run;
+    }
+}
+
+TEST(OneUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
+    // The landing is made up (a union) and cut down, then the chain unites
+    // flight 0 with the beam, the landing and flight 1: its second union,
+    // the third union overall, fails.
+    auto unions = std::make_shared<int>(0);
+    const tq::StairBodyBuilder::BooleanOperation failingSecondChainUnion =
+        [unions](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
+                 std::vector<zarn::BoolResultFaceSourceData>& faces,
+                 std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+            if (op == zarn::BodyBooleanOperation::Unite && ++*unions == 3)
+                return OwnerPtr<zarn::IBody>();
+            return zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
+        };
+    const auto stair = [] { return stairtest::TwoFlightContour(8); };
+    const Build chain = BuildStair(stair, 16, FailingUnion(), failingSecondChainUnion);
+    ASSERT_EQ(*unions, 3);
+    ASSERT_EQ(chain.bodies.size(), 2u);
+
+    struct Failure {
+        const char* what;
+        tq::StairBodyBuilder::UnionOperation unite;
+    };
+    const Failure failures[] = {
+        {"kernel failure", FailingUnion()},
+        {"records that do not fit",
+         [](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
+            std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+             OwnerPtr<zarn::IBody> united =
+                 zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
+             faces.pop_back();
+             return united;
+         }},
+    };
+    for (const Failure& failure : failures) {
+        *unions = 0;
+        const Build fallback = BuildStair(stair, 16, failure.unite, failingSecondChainUnion);
+        EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
+        EXPECT_EQ(fallback.records, chain.records) << failure.what << ": the failed union handed out no ids";
+        ASSERT_EQ(fallback.warnings.size(), chain.warnings.size()) << failure.what;
+        for (std::size_t i = 0; i < chain.warnings.size(); ++i) {
+            EXPECT_EQ(fallback.warnings[i].function, chain.warnings[i].function) << failure.what;
+            EXPECT_EQ(fallback.warnings[i].message, chain.warnings[i].message) << failure.what;
+        }
+    }
+}
+
+TEST(OneUnion, UnitesTheFirstBodyThenTheOthersFromTheBack) {
+    std::vector<double> volumes;
+    const Build built = BuildStair([] { return stairtest::TwoFlightContour(8); }, 16,
+                                   [&](const std::vector<const zarn::IBody*>& bodies,
+                                       std::vector<zarn::BoolResultFaceSourceData>& faces,
+                                       std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+                                       for (const zarn::IBody* body : bodies)
+                                           volumes.push_back(body->GetVolume());
+                                       return zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges,
+                                                                                           tolerance);
+                                   });
+    ASSERT_EQ(built.bodies.size(), 1u);
+    // Flight 0, then the beam (200 x 2100 x 400), the landing, flight 1.
+    ASSERT_EQ(volumes.size(), 4u);
+    EXPECT_NEAR(volumes[1], 200.0 * 2100 * 400, 1e-3);
+    EXPECT_NEAR(volumes[0], volumes[3], 1e-6 * volumes[0]) << "the two flights mirror each other";
+    EXPECT_GT(volumes[2], 1000.0 * 2100 * 200) << "the landing slab";
+}
 
 }  // namespace
