@@ -235,7 +235,8 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
         RemoveStale(stlPath);
     } else {
         const bool step = zarn::BodyFileExport::WriteStep(bodies, stepPath.string());
-        const bool stl = zarn::BodyFileExport::WriteStl(bodies, stlPath.string());
+        const bool stl =
+            zarn::BodyFileExport::WriteStl(bodies, stlPath.string(), zarn::BodyFileExport::DeflectionFor(bodies));
         if (step)
             record.files.push_back(stepPath.filename().string());
         else
