@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/src/Stair/ReferenceFlight.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,10 +133,11 @@ TEST_F(HostBuildCommandTest, TheReferenceFlightBuildsOneNodeWithItsVolume) {
     const Json& node = summary["nodes"][0];
     EXPECT_EQ(node["id"], 0);
     EXPECT_EQ(node["valid"], true);
-    EXPECT_NEAR(node["volume"].get<double>(), 2.28746118e8, 2.28746118e8 * 1e-6);
-    EXPECT_NEAR(node["box"]["max"][0].get<double>(), 947.214, 1e-3);
-    EXPECT_NEAR(node["box"]["max"][1].get<double>(), 1000.0, 1e-6);
-    EXPECT_NEAR(node["box"]["max"][2].get<double>(), 450.0, 1e-6);
+    EXPECT_NEAR(node["volume"].get<double>(), stairtest::kReferenceFlightVolume,
+                stairtest::kReferenceFlightVolume * 1e-6);
+    EXPECT_NEAR(node["box"]["max"][0].get<double>(), stairtest::kReferenceFlightEndX, 1e-3);
+    EXPECT_NEAR(node["box"]["max"][1].get<double>(), stairtest::kReferenceFlightWidth, 1e-6);
+    EXPECT_NEAR(node["box"]["max"][2].get<double>(), stairtest::kReferenceFlightTopZ, 1e-6);
     EXPECT_TRUE(AllIdsSet(node));
     EXPECT_EQ(summary["shape"]["elementId"], summary["elementId"]);
     EXPECT_GE(summary["shape"]["graphicsStyleId"].get<std::int64_t>(), 0);

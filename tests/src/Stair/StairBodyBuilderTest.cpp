@@ -14,6 +14,7 @@
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
+#include "tests/src/Stair/ReferenceFlight.h"
 #include "tests/src/Stair/StairContourFixtures.h"
 
 namespace {
@@ -197,14 +198,14 @@ TEST_F(StairBodyBuilderTest, SingleFlightGivesTheExpectedSolid) {
     EXPECT_EQ(opShape->GetChild(0)->GetId(), zarn::GraphicsNodeId(0));
     const zarn::IBody* body = NodeBody(*opShape, 0);
     ASSERT_NE(body, nullptr);
-    EXPECT_NEAR(body->GetVolume(), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(body->GetVolume(), stairtest::kReferenceFlightVolume, stairtest::kReferenceFlightVolume * 1e-6);
     const zarn::Box3d box = body->GetBox();
     EXPECT_NEAR(box.GetMinPoint().X(), 0, 1e-3);
-    EXPECT_NEAR(box.GetMaxPoint().X(), 947.214, 1e-3);
+    EXPECT_NEAR(box.GetMaxPoint().X(), stairtest::kReferenceFlightEndX, 1e-3);
     EXPECT_NEAR(box.GetMinPoint().Y(), 0, 1e-3);
-    EXPECT_NEAR(box.GetMaxPoint().Y(), 1000, 1e-3);
+    EXPECT_NEAR(box.GetMaxPoint().Y(), stairtest::kReferenceFlightWidth, 1e-3);
     EXPECT_NEAR(box.GetMinPoint().Z(), 0, 1e-3);
-    EXPECT_NEAR(box.GetMaxPoint().Z(), 450, 1e-3);
+    EXPECT_NEAR(box.GetMaxPoint().Z(), stairtest::kReferenceFlightTopZ, 1e-3);
     EXPECT_TRUE(body->IsValid());
     ASSERT_NE(builder.GetTopoTrackingInfos(), nullptr);
     EXPECT_TRUE(AllIdsTracked(*body, *builder.GetTopoTrackingInfos()));
@@ -231,14 +232,16 @@ TEST_F(StairBodyBuilderTest, RisersDrawnTowardsTheRightBoundaryGiveTheSameFlight
         const zarn::ICurve2d* pCurve = opRiser->GetCurve();
         opRiser->SetCurve(stairtest::Line(pCurve->GetEndPoint(), pCurve->GetStartPoint()));
     }
-    EXPECT_NEAR(FlightVolume(std::move(opContour)), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(FlightVolume(std::move(opContour)), stairtest::kReferenceFlightVolume,
+                stairtest::kReferenceFlightVolume * 1e-6);
 }
 
 TEST_F(StairBodyBuilderTest, TurnedAndMovedFlightKeepsItsVolume) {
     auto opContour = zarn::MakeOwner<tq::StairCustomData>();
     const zarn::Vector2d direction = zarn::Vector2d(3, 4) * 0.2;
     opContour->AddFlightsProfile(stairtest::StraightFlight({-500, 250}, direction, 900, 1000, {0, 300, 600}, 1));
-    EXPECT_NEAR(FlightVolume(std::move(opContour)), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(FlightVolume(std::move(opContour)), stairtest::kReferenceFlightVolume,
+                stairtest::kReferenceFlightVolume * 1e-6);
 }
 
 TEST_F(StairBodyBuilderTest, BuildingTwiceGivesTheSameIdsOnTheSameFaces) {
