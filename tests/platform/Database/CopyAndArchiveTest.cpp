@@ -173,5 +173,28 @@ TEST(DataChangeRecorderTest, RecordsOnlyWhileStarted) {
     EXPECT_TRUE(recorder->GetEvents().empty());
 }
 
+TEST(DataChangeRecorderTest, ListenerSeesEachRecordedEventOnceItIsRecorded) {
+    auto* recorder = zarn::NdbDataChangeRecorder::Get();
+    zarn::NdbObjectSchematic object;
+    using K = zarn::NdbDataChangeKind;
+    std::vector<K> heard;
+    std::vector<std::size_t> recordedSoFar;
+    recorder->SetListener([&](const zarn::NdbDataChangeEvent& event) {
+        EXPECT_EQ(event.object, &object);
+        heard.push_back(event.kind);
+        recordedSoFar.push_back(recorder->GetEvents().size());  // reads the recorder from inside
+    });
+    zarn::NdbDataChangeUtils::NotifyElementPreChange(&object);  // not recording: not heard
+    recorder->Start();
+    zarn::NdbDataChangeUtils::ValidatePropertyChange(&object);
+    zarn::NdbDataChangeUtils::NotifyElementPostChange(&object);
+    recorder->SetListener(nullptr);
+    zarn::NdbDataChangeUtils::NotifyElementPreChange(&object);
+    recorder->Stop();
+    EXPECT_EQ(heard, (std::vector<K>{K::Validate, K::PostChange}));
+    EXPECT_EQ(recordedSoFar, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(recorder->GetEvents().size(), 3u);
+}
+
 }  // namespace
 }  // namespace dbtest

@@ -68,7 +68,10 @@ protected:
         zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
         zarn::AssertHelper::GetInstance()->Clear();
     }
-    void TearDown() override { zarn::NdbDataChangeRecorder::Get()->Stop(); }
+    void TearDown() override {
+        zarn::NdbDataChangeRecorder::Get()->Stop();
+        zarn::NdbDataChangeRecorder::Get()->SetListener(nullptr);
+    }
 };
 
 TEST_F(PersistentClassTest, ClassTypeIsInternedOnceAndCompareByPointer) {
@@ -178,6 +181,34 @@ TEST_F(PersistentClassTest, SetterValidatesAndAnnouncesBeforeAndAfter) {
     zarn::NdbDataChangeRecorder::Get()->Clear();
     (void)gadget.Length();
     EXPECT_TRUE(zarn::NdbDataChangeRecorder::Get()->GetEvents().empty());
+}
+
+// What a field holds at each announcement about its object, oldest first.
+struct Heard {
+    K kind;
+    double length;
+    friend bool operator==(const Heard& a, const Heard& b) { return a.kind == b.kind && a.length == b.length; }
+};
+
+void PrintTo(const Heard& h, std::ostream* os) { *os << "{kind " << static_cast<int>(h.kind) << ", " << h.length << "}"; }
+
+TEST_F(PersistentClassTest, SetterWritesBetweenTheBeforeAndTheAfterAnnouncement) {
+    Gadget gadget;
+    gadget.SetLength(1.5);
+    std::vector<Heard> heard;
+    zarn::NdbDataChangeRecorder::Get()->SetListener([&](const zarn::NdbDataChangeEvent& event) {
+        if (event.object == &gadget)
+            heard.push_back({event.kind, gadget.Length()});
+    });
+    zarn::NdbDataChangeRecorder::Get()->Start();
+    gadget.SetLength(4);
+    EXPECT_EQ(heard, (std::vector<Heard>{{K::Validate, 1.5}, {K::PreChange, 1.5}, {K::PostChange, 4}}));
+
+    // The writable getter announces before it hands the field out.
+    heard.clear();
+    gadget.LengthFW() = 9;
+    zarn::NdbDataChangeRecorder::Get()->SetListener(nullptr);
+    EXPECT_EQ(heard, (std::vector<Heard>{{K::Validate, 4}, {K::PreChange, 4}}));
 }
 
 TEST_F(PersistentClassTest, OwnedObjectSetterTakesTheArgumentOver) {
