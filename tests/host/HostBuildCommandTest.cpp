@@ -108,12 +108,15 @@ Json ReadSummary(const fs::path& path) {
     return Json::parse(file);
 }
 
-// Every face and edge of the node's body carries a topology id.
+// The node's body has faces and edges, and every one carries a topology id.
 testing::AssertionResult AllIdsSet(const Json& node) {
-    for (const char* list : {"faces", "edges"})
+    for (const char* list : {"faces", "edges"}) {
+        if (!node.contains(list) || !node[list].is_array() || node[list].empty())
+            return testing::AssertionFailure() << "the node lists no " << list;
         for (const Json& item : node[list])
             if (item["id"].get<int>() < 0)
                 return testing::AssertionFailure() << "an entry of " << list << " has no id: " << item.dump();
+    }
     return testing::AssertionSuccess();
 }
 

@@ -122,13 +122,17 @@ testing::AssertionResult AllIdsTracked(const zarn::IBody& body, const tq::StairB
     return testing::AssertionSuccess();
 }
 
-// Face ids keyed by where the face lies, to compare two builds.
+// Face ids keyed by where the face lies, to compare two builds. Two faces at
+// one place would hide one of them from the comparison: that fails the test.
 std::map<std::tuple<long, long, long>, int> FaceIdsByPlace(const zarn::IBody& body) {
     std::map<std::tuple<long, long, long>, int> ids;
     for (int i = 0; i < body.GetFaceCount(); ++i) {
         const zarn::Vector3d c = body.GetFace(i)->GetCentroid();
-        ids[{std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)}] =
-            body.GetFace(i)->GetTopologyId();
+        const bool placeIsNew =
+            ids.emplace(std::make_tuple(std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)),
+                        body.GetFace(i)->GetTopologyId())
+                .second;
+        EXPECT_TRUE(placeIsNew) << "face " << i << " lies where another face lies";
     }
     return ids;
 }
@@ -256,9 +260,7 @@ TEST_F(StairBodyBuilderTest, BuildingTwiceGivesTheSameIdsOnTheSameFaces) {
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->GetChildCount(), 1);
         ASSERT_EQ(b->GetChildCount(), 1);
-        const auto idsA = FaceIdsByPlace(*NodeBody(*a, 0));
-        EXPECT_EQ(idsA, FaceIdsByPlace(*NodeBody(*b, 0)));
-        EXPECT_EQ(idsA.size(), static_cast<std::size_t>(NodeBody(*a, 0)->GetFaceCount()));
+        EXPECT_EQ(FaceIdsByPlace(*NodeBody(*a, 0)), FaceIdsByPlace(*NodeBody(*b, 0)));
     }
 }
 
