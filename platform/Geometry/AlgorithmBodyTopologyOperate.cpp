@@ -23,15 +23,19 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 
 namespace zarn {
 
 namespace {
 
 using detail::OccBody;
+
+constexpr const char* kBoolOperate = "zarn::AlgorithmBodyTopologyOperate::BoolOperate";
 
 // Tracing the faces or edges of an operation's result back to the faces or
 // edges they came from, with the result's lists in a deterministic order.
@@ -242,8 +246,12 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
         op->SetNonDestructive(true);
         op->SetRunParallel(false);
         op->Build();
-        if (!op->IsDone() || op->HasErrors())
+        if (!op->IsDone() || op->HasErrors()) {
+            std::ostringstream report;
+            op->DumpErrors(report);
+            detail::WarnKernelReport(kBoolOperate, report.str());
             return nullptr;
+        }
         TopoDS_Shape result = op->Shape();
         if (result.IsNull() || !HasSolid(result))
             return nullptr;
@@ -271,6 +279,7 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
         edgeRecords.swap(edgeData);
         return body;
     } catch (...) {
+        detail::WarnKernelException(kBoolOperate);
         faceRecords.clear();
         edgeRecords.clear();
         return nullptr;
@@ -303,6 +312,7 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
         return true;
     } catch (...) {
+        detail::WarnKernelException("zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace");
         return false;
     }
 }

@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "platform/Geometry/Detail/GeometryEncoder.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Math/Matrix4d.h"
 
@@ -193,6 +194,7 @@ bool OccBody::Transform(const Matrix4d& m) {
         *this = OccBody(transform.Shape(), std::move(faces), std::move(edges));
         return true;
     } catch (...) {
+        detail::WarnKernelException("zarn::IBody::Transform");
         return false;
     }
 }

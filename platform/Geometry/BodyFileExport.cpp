@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/OccBody.h"
 
 namespace zarn {
@@ -63,6 +64,7 @@ bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const st
                 return false;
         return writer.Write(path.c_str()) == IFSelect_RetDone;
     } catch (...) {
+        detail::WarnKernelException("zarn::BodyFileExport::WriteStep");
         return false;
     }
 }
@@ -86,6 +88,7 @@ bool BodyFileExport::WriteStl(const std::vector<const IBody*>& bodies, const std
         writer.ASCIIMode() = false;
         return writer.Write(copy, path.c_str());
     } catch (...) {
+        detail::WarnKernelException("zarn::BodyFileExport::WriteStl");
         return false;
     }
 }

@@ -31,6 +31,7 @@
 #include <cmath>
 
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/TrackingIds.h"
 #include "platform/Geometry/ILine2d.h"
 #include "platform/Geometry/ILine3d.h"
@@ -369,6 +370,7 @@ OwnerPtr<IBody> KyBodyBuilder::CreateMultiSectionLoftBody(
         faceMap = OwnerPtr<IMultiSectionLoftFaceToPathProfileIndexMap>(new SideFaceMap(static_cast<int>(n)));
         return body;
     } catch (...) {
+        detail::WarnKernelException("zarn::KyBodyBuilder::CreateMultiSectionLoftBody");
         errorCode = MultiSectionLoftErrorCode::KernelFailure;
         return nullptr;
     }
