@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "TestClasses.h"
 #include "platform/Database/NdbArchive.h"
 #include "platform/Database/NdbDataChangeUtils.h"
 #include "platform/Database/NdbObjectCopyUtils.h"
+#include "platform/Database/NdbPropertySchema.h"
 #include "platform/DevService/DebugMessageMgr.h"
 
 namespace dbtest {
@@ -116,6 +118,44 @@ TEST_F(CopyAndArchiveTest, ArchiveRoundTripRestoresTheTree) {
     EXPECT_TRUE(error.empty());
     EXPECT_TRUE(TreesEqual(*read, *source));
     EXPECT_TRUE(TreesEqual(*source, *MakeTree()));
+}
+
+// An owned object that no codec is registered for.
+struct Uncoded {
+    int value = 0;
+};
+
+TEST_F(CopyAndArchiveTest, OwnedObjectWrittenAsAbsentIsWarned) {
+    auto* messages = zarn::DebugMessageMgr::GetDebugMessageMgr();
+
+    // The codec refuses the node's shape: the rest of the tree is kept.
+    zarn::OwnerPtr<Node> source = MakeTree();
+    source->m_shape->m_values[0] = std::nan("");
+    zarn::OwnerPtr<Node> read =
+        zarn::OwnerPtrCast<Node>(zarn::NdbArchive::Read(zarn::NdbArchive::Write(source.get()), nullptr));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->m_shape);
+    EXPECT_EQ(read->m_length, source->m_length);
+    ASSERT_EQ(messages->GetMessageCount(), 1u);
+    EXPECT_EQ(messages->GetMessages()[0].function, "zarn::NdbWriteForeignObject");
+    EXPECT_EQ(messages->GetMessages()[0].message,
+              L"the codec could not write an owned object, written as absent: dbtest::Shape");
+
+    messages->ClearMessages();
+    zarn::NdbArchiveWriter writer;
+    const Uncoded uncoded;
+    zarn::NdbWriteForeignObject(writer, typeid(Uncoded), &uncoded);
+    EXPECT_EQ(writer.GetBytes(), std::vector<char>{0}) << "the absent marker alone";
+    ASSERT_EQ(messages->GetMessageCount(), 1u);
+    EXPECT_EQ(messages->GetMessages()[0].message,
+              L"no codec for an owned object, written as absent: dbtest::(anonymous namespace)::Uncoded");
+
+    // An empty owner pointer is absent by itself: nothing is lost.
+    messages->ClearMessages();
+    zarn::NdbWriteForeignObject(writer, typeid(Uncoded), nullptr);
+    source->m_shape.reset();
+    zarn::NdbArchive::Write(source.get());
+    EXPECT_EQ(messages->GetMessageCount(), 0u);
 }
 
 TEST_F(CopyAndArchiveTest, ArchiveOfNullRootReadsAsNull) {
