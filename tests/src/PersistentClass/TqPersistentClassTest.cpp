@@ -11,6 +11,7 @@
 #include "platform/DevService/AssertHelper.h"
 #include "platform/DevService/DebugMessageMgr.h"
 #include "platform/DevService/GuidUtils.h"
+#include "src/TqWarn.h"
 
 namespace gluetest {
 namespace {
@@ -102,6 +103,15 @@ TEST_F(PersistentClassTest, LoadRegisteredTheSchemaWithIdParentAndModule) {
     EXPECT_EQ(schema->GetModuleName(), L"Dorvane");
     EXPECT_EQ(zarn::GuidUtils::ToString(schema->GetModuleGuid()), L"051EE94D-DEBF-43AA-9FAF-7FB2C2B12504");
     EXPECT_EQ(zarn::NdbClassSchemaLibraryOfCode::GetInstance()->FindSchema(Gadget::GetClassId()), schema);
+}
+
+TEST_F(PersistentClassTest, WarningsAndTranslationsGoUnderTheSchemasModuleName) {
+    const std::wstring module = Gadget::GetStaticClassSchema()->GetModuleName();
+    TQ_WARN("TqPersistentClassTest", "gluetest::Probe", L"probe");
+    const std::vector<zarn::DebugMessage> warnings = zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessages();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].author, module);
+    EXPECT_EQ(tq::ModuleName(), module);
 }
 
 TEST_F(PersistentClassTest, PropertiesAreRegisteredInDeclarationOrderWithTheirCodes) {
