@@ -406,8 +406,9 @@ TEST_F(StairBodyBuilderTest, LandingAtANonFiniteHeightIsNotBuilt) {
     }
 }
 
-// The one-riser flight of the outline examples, with a landing at its foot
-// reaching 100 mm under it: the cut-down triangle takes a wedge out of it.
+// A one-riser flight (270 mm run, 900 wide), with a landing at its foot
+// reaching 100 mm under it: built with OneRiserNumbers, the cut-down triangle
+// takes a wedge out of the landing.
 OwnerPtr<tq::StairCustomData> LandingUnderOneRiserFlight() {
     auto opContour = zarn::MakeOwner<tq::StairCustomData>();
     opContour->AddFlightsProfile(stairtest::StraightFlight({0, 0}, {1, 0}, 270, 900, {0}, 1));
@@ -475,8 +476,9 @@ TEST_F(StairBodyBuilderTest, RelationWithoutFlightOutlineFailsAndTheNextOneFollo
 }
 
 TEST_F(StairBodyBuilderTest, MakeUpRelationAddsTheTriangleUnderAThickLanding) {
-    // Landing thickness 400 on the outline example's flight: the made-up
-    // triangle (540, 123.57), (540, 50), (410.84, 50) joins the landing.
+    // Landing thickness 400 on a three-riser flight (risers 270 apart, run
+    // 810): the made-up triangle (540, 123.57), (540, 50), (410.84, 50)
+    // joins the landing.
     auto opContour = zarn::MakeOwner<tq::StairCustomData>();
     opContour->AddFlightsProfile(stairtest::StraightFlight({0, 0}, {1, 0}, 810, 900, {0, 270, 540}, 1));
     opContour->AddLandingProfile(zarn::MakeOwner<tq::StairLandingProfile>(stairtest::Rectangle(540, 0, 1500, 900), 3));
@@ -620,7 +622,7 @@ void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenContour : public testing::TestWithParam<BrokenCase> {};
 
-TEST_P(BrokenContour, FailsAsTheFailureTableSays) {
+TEST_P(BrokenContour, BuildsWhatItCanAndWarnsExactly) {
     const BrokenCase& c = GetParam();
     Messages()->ClearMessages();
     OwnerPtr<tq::StairCustomData> opContour = stairtest::TwoFlightContour(3);
