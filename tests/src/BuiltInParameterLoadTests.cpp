@@ -30,11 +30,21 @@ const ExpectedDefinition kExpected[] = {
 #include "tests/src/BuiltInParameterTable.inc"
 };
 
-// Schemas of the library registered so far: all of them, and the stair form's.
+// Schemas of the library registered so far: all of them, the stair form's and
+// the ramp contour's.
 struct LibrarySchemas {
     std::size_t all = 0;
     std::size_t stairForm = 0;
+    std::size_t rampContour = 0;
 };
+
+bool IsRampContourSchema(const std::wstring& name) {
+    for (const wchar_t* contourClass :
+         {L"RampContour", L"RampSegmentDescription", L"RampSegmentSection", L"RampPositionLine", L"RampLandingProfile"})
+        if (name == contourClass)
+            return true;
+    return false;
+}
 
 LibrarySchemas CountLibrarySchemas() {
     LibrarySchemas count;
@@ -44,6 +54,8 @@ LibrarySchemas CountLibrarySchemas() {
         ++count.all;
         if (schema->GetName().rfind(L"StairFamilyForm", 0) == 0)
             ++count.stairForm;
+        if (IsRampContourSchema(schema->GetName()))
+            ++count.rampContour;
     }
     return count;
 }
@@ -153,7 +165,8 @@ TEST_F(BuiltInParameterLoad, TextsAreTranslatedUnderTheModuleDescriptionFirst) {
 
 // Loading runs the library's initialisers across its source files in a fixed
 // order: the stair definitions before any persistent schema of the library,
-// both groups of definitions before the stair form's schemas.
+// the ramp contour's schemas before the ramp definitions, both groups of
+// definitions before the stair form's schemas.
 TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
     const std::size_t stairCalls = 3 * 35;
     ASSERT_EQ(Calls().size(), 3 * std::size(kExpected));
@@ -161,10 +174,13 @@ TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
         SCOPED_TRACE(kExpected[i / 3].getter);
         if (i < stairCalls) {
             EXPECT_EQ(Calls()[i].schemasSoFar.all, 0u);
+        } else {
+            EXPECT_EQ(Calls()[i].schemasSoFar.rampContour, 5u);
         }
         EXPECT_EQ(Calls()[i].schemasSoFar.stairForm, 0u);
     }
     EXPECT_GE(CountLibrarySchemas().stairForm, 4u) << "the stair form registers its schemas at load";
+    EXPECT_EQ(CountLibrarySchemas().rampContour, 5u);
 }
 
 TEST_F(BuiltInParameterLoad, EntryPointsAreExportedUnderPlainNames) {

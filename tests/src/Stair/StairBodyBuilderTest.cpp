@@ -16,6 +16,7 @@
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "tests/src/Stair/ReferenceFlight.h"
 #include "tests/src/Stair/StairContourFixtures.h"
+#include "tests/support/BodyTopologyChecks.h"
 
 namespace {
 
@@ -105,37 +106,8 @@ const zarn::IBody* NodeBody(const zarn::IGraphicsElementShape& shape, int i) {
     return node ? node->GetBody() : nullptr;
 }
 
-// Every face and edge carries an id of the build's list, and the record says
-// the face came from the expected kind of part.
-testing::AssertionResult AllIdsTracked(const zarn::IBody& body, const tq::StairBodyTopoTrackingInfos& infos) {
-    const int recordCount = static_cast<int>(infos.GetRecords().size());
-    for (int i = 0; i < body.GetFaceCount(); ++i) {
-        const int id = body.GetFace(i)->GetTopologyId();
-        if (id < 0 || id >= recordCount)
-            return testing::AssertionFailure() << "face " << i << " has id " << id << " of " << recordCount;
-    }
-    for (int i = 0; i < body.GetEdgeCount(); ++i) {
-        const int id = body.GetEdge(i)->GetTopologyId();
-        if (id < 0 || id >= recordCount)
-            return testing::AssertionFailure() << "edge " << i << " has id " << id << " of " << recordCount;
-    }
-    return testing::AssertionSuccess();
-}
-
-// Face ids keyed by where the face lies, to compare two builds. Two faces at
-// one place would hide one of them from the comparison: that fails the test.
-std::map<std::tuple<long, long, long>, int> FaceIdsByPlace(const zarn::IBody& body) {
-    std::map<std::tuple<long, long, long>, int> ids;
-    for (int i = 0; i < body.GetFaceCount(); ++i) {
-        const zarn::Vector3d c = body.GetFace(i)->GetCentroid();
-        const bool placeIsNew =
-            ids.emplace(std::make_tuple(std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)),
-                        body.GetFace(i)->GetTopologyId())
-                .second;
-        EXPECT_TRUE(placeIsNew) << "face " << i << " lies where another face lies";
-    }
-    return ids;
-}
+using bodytest::AllIdsTracked;
+using bodytest::FaceIdsByPlace;
 
 class StairBodyBuilderTest : public testing::Test {
 protected:
