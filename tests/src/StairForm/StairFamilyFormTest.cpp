@@ -1,8 +1,7 @@
 #include "StairFormFixture.h"
 #include "platform/DevService/AssertHelper.h"
 #include "platform/Model/Calculator.h"
-#include "platform/GraphicsNode/IGraphicsBRepBody.h"
-#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "tests/support/FormGraphics.h"
 
 namespace stairformtest {
 namespace {
@@ -216,22 +215,13 @@ TEST_F(StairFamilyFormTest, ComponentsAnswerQueryObjectAlikeThroughBothTables) {
     }
 }
 
-// The box of the first body of a form's graphics; empty without graphics.
-zarn::Box3d FirstBodyBox(const StairFamilyForm& form) {
-    const zarn::IGraphicsElementShape* shape = form.GetElementModelShape()->GetShape();
-    const auto* node = shape && shape->GetChildCount() > 0
-                           ? dynamic_cast<const zarn::IGraphicsBRepBody*>(shape->GetChild(0))
-                           : nullptr;
-    return node && node->GetBody() ? node->GetBody()->GetBox() : zarn::Box3d();
-}
-
 TEST_F(StairFamilyFormTest, TransformationsAnswerTrueAndChangeNothing) {
     StairFamilyForm* form = StairFamilyForm::Create(m_document.get());
     ASSERT_NE(form, nullptr);
     m_document->Regenerate();
     const zarn::IGraphicsElementShape* graphics = form->GetElementModelShape()->GetShape();
     ASSERT_NE(graphics, nullptr) << "the form needs graphics that a transformation could change";
-    const zarn::Box3d box = FirstBodyBox(*form);
+    const zarn::Box3d box = testing_support::FirstBodyBox(*form);
     ASSERT_FALSE(box.IsEmpty());
 
     zarn::IElementTransformationComponent* transformation = form->GetElementTransformationComponent();
@@ -241,7 +231,7 @@ TEST_F(StairFamilyFormTest, TransformationsAnswerTrueAndChangeNothing) {
     EXPECT_TRUE(transformation->Rotate(zarn::Vector3d::Zero, zarn::Vector3d::UnitZ, 1.0));
     EXPECT_TRUE(transformation->Transform(matrix));
     EXPECT_EQ(form->GetElementModelShape()->GetShape(), graphics);
-    const zarn::Box3d after = FirstBodyBox(*form);
+    const zarn::Box3d after = testing_support::FirstBodyBox(*form);
     EXPECT_TRUE(zarn::Vector3dUtils::IsEqual(after.GetMinPoint(), box.GetMinPoint(), 1e-9));
     EXPECT_TRUE(zarn::Vector3dUtils::IsEqual(after.GetMaxPoint(), box.GetMaxPoint(), 1e-9));
     EXPECT_EQ(form->GetBasicInformation()->GetCategory(), StairsCategory());
