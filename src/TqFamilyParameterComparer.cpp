@@ -13,7 +13,8 @@ bool FamilyParameterComparer::HasSameValue(const zarn::IGeometry* a, const zarn:
         return !a && !b;
     std::wstring textB = b->ToText();
     std::wstring textA = a->ToText();
-    return textA == textB;
+    // An empty text is a geometry without a written form: it equals nothing.
+    return !textA.empty() && textA == textB;
 }
 
 bool FamilyParameterComparer::IsLessThan(const zarn::IGeometry* a, const zarn::IGeometry* b) {
@@ -23,8 +24,10 @@ bool FamilyParameterComparer::IsLessThan(const zarn::IGeometry* a, const zarn::I
         return false;
     std::vector<char> bytesA;
     std::vector<char> bytesB;
-    a->WriteBytes(bytesA);
-    b->WriteBytes(bytesB);
+    const bool writtenA = a->WriteBytes(bytesA);
+    const bool writtenB = b->WriteBytes(bytesB);
+    if (!writtenA || !writtenB)
+        return writtenA;  // a geometry without a byte form comes after every one with it
     // Signed bytes whatever the platform's char is, so the order is the same everywhere.
     const size_t common = bytesA.size() < bytesB.size() ? bytesA.size() : bytesB.size();
     for (size_t i = 0; i < common; ++i) {

@@ -16,10 +16,12 @@ public:
     ~FamilyParameterComparer() {}
     FamilyParameterComparer& operator=(const FamilyParameterComparer&) { return *this; }
 
-    // Both null, or identical text forms (no tolerance).
+    // Both null, or identical text forms (no tolerance). A geometry without a
+    // written form (an empty text) is the same as nothing, itself included.
     bool HasSameValue(const zarn::IGeometry* a, const zarn::IGeometry* b);
     // Null first; otherwise byte forms in lexicographic order, each byte read
-    // as a signed 8-bit value, a proper prefix before its extensions.
+    // as a signed 8-bit value, a proper prefix before its extensions. A
+    // geometry without a byte form comes last.
     bool IsLessThan(const zarn::IGeometry* a, const zarn::IGeometry* b);
 };
 

@@ -9,9 +9,6 @@
 
 namespace tq {
 
-const _GUID kModuleGuid = {0x051EE94D, 0xDEBF, 0x43AA, {0x9F, 0xAF, 0x7F, 0xB2, 0xC2, 0xB1, 0x25, 0x04}};
-const wchar_t* const s_moduleName = L"Dorvane";
-
 namespace detail {
 
 namespace {

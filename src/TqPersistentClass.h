@@ -43,12 +43,9 @@
 #include "platform/Foundation/OwnerPtr.h"
 #include "platform/Model/ElementComponents.h"
 #include "src/DorvaneExport.h"
+#include "src/TqModule.h"
 
 namespace tq {
-
-// Module identity shared by every schema of the library.
-DORVANE_EXPORT extern const _GUID kModuleGuid;
-DORVANE_EXPORT extern const wchar_t* const s_moduleName;
 
 namespace detail {
 

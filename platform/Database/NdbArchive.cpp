@@ -1,11 +1,17 @@
 #include "platform/Database/NdbArchive.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <typeindex>
 
 #include "platform/Database/NdbClassSchema.h"
+#include "platform/DevService/DebugMessageMgr.h"
 
 namespace zarn {
 
@@ -32,6 +38,22 @@ bool FindCodec(const std::type_info& type, NdbForeignCodec& codec) {
         return false;
     codec = found->second;
     return true;
+}
+
+std::wstring TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    return std::wstring(name.begin(), name.end());
+}
+
+// The archive stays readable with the object left out; the warning says
+// what was lost.
+void WarnWrittenAsAbsent(int line, const std::wstring& why, const std::type_info& type) {
+    DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn("NdbArchive.cpp", line, "zarn::NdbWriteForeignObject",
+                                                         why + L", written as absent: " + TypeName(type), L"zarn",
+                                                         L"");
 }
 
 }  // namespace
@@ -62,8 +84,14 @@ bool NdbReadDouble(NdbArchiveReader& reader, double& value) { return reader.Read
 void NdbWriteForeignObject(NdbArchiveWriter& writer, const std::type_info& type, const void* object) {
     std::vector<char> bytes;
     NdbForeignCodec codec;
-    // An object without a codec is stored as absent: the archive stays readable.
-    bool present = object && FindCodec(type, codec) && codec.write && codec.write(object, bytes);
+    bool present = object != nullptr;
+    if (present && !(FindCodec(type, codec) && codec.write)) {
+        WarnWrittenAsAbsent(__LINE__, L"no codec for an owned object", type);
+        present = false;
+    } else if (present && !codec.write(object, bytes)) {
+        WarnWrittenAsAbsent(__LINE__, L"the codec could not write an owned object", type);
+        present = false;
+    }
     writer.WriteUInt8(present ? 1 : 0);
     if (!present)
         return;

@@ -1,5 +1,7 @@
 #include "platform/Database/NdbDataChangeUtils.h"
 
+#include <utility>
+
 namespace zarn {
 
 bool NdbDataChangeUtils::ValidatePropertyChange(const NdbObject* object) {
@@ -55,10 +57,24 @@ void NdbDataChangeRecorder::Clear() {
     m_events.clear();
 }
 
-void NdbDataChangeRecorder::Record(NdbDataChangeKind kind, const NdbObject* object) {
+void NdbDataChangeRecorder::SetListener(Listener listener) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_recording)
-        m_events.push_back(NdbDataChangeEvent{kind, object});
+    m_listener = std::move(listener);
+}
+
+void NdbDataChangeRecorder::Record(NdbDataChangeKind kind, const NdbObject* object) {
+    const NdbDataChangeEvent event{kind, object};
+    Listener listener;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_recording)
+            return;
+        m_events.push_back(event);
+        listener = m_listener;
+    }
+    // The listener may read the object, or the recorder, without a deadlock.
+    if (listener)
+        listener(event);
 }
 
 }  // namespace zarn

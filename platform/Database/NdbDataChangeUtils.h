@@ -5,6 +5,7 @@
 // that tests and the host can see what changed, in order; it records only
 // while started, so a long session does not grow it.
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     std::vector<NdbDataChangeKind> GetKindsOf(const NdbObject* object) const;
     void Clear();
 
+    // Called with every event as it is recorded, outside the recorder's
+    // lock, so that a test can look at the object at the moment of the
+    // announcement (what a field holds before and after its change). One
+    // listener at a time; an empty function removes it.
+    using Listener = std::function<void(const NdbDataChangeEvent&)>;
+    void SetListener(Listener listener);
+
     void Record(NdbDataChangeKind kind, const NdbObject* object);
 
 private:
@@ -47,6 +55,7 @@ private:
     mutable std::mutex m_mutex;
     bool m_recording = false;
     std::vector<NdbDataChangeEvent> m_events;
+    Listener m_listener;
 };
 
 }  // namespace zarn

@@ -38,7 +38,8 @@ public:
         if (!pGeometry)
             return;
         std::vector<char> bytes;
-        pGeometry->WriteBytes(bytes);
+        if (!pGeometry->WriteBytes(bytes))
+            m_complete = false;
         Value<std::uint64_t>(bytes.size());
         m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
     }
@@ -46,10 +47,12 @@ public:
         Value<char>(pPart ? 1 : 0);
         return pPart != nullptr;
     }
-    std::vector<char> Take() { return std::move(m_bytes); }
+    // Empty when a geometry had no byte form.
+    std::vector<char> Take() { return m_complete ? std::move(m_bytes) : std::vector<char>(); }
 
 private:
     std::vector<char> m_bytes;
+    bool m_complete = true;
 };
 
 void EncodeFlight(ContourEncoder& out, const StairFlightsProfile& flight) {
@@ -143,7 +146,13 @@ std::vector<char> StairCustomData::Encode() const {
 
 bool StairCustomData::HasSameValue(const zarn::IParameterCustomData* pOther) const {
     const StairCustomData* pContour = AsContour(pOther);
-    return pContour && (pContour == this || pContour->Encode() == Encode());
+    if (!pContour)
+        return false;
+    if (pContour == this)
+        return true;
+    // Without a byte form (an empty encoding) a contour equals no other.
+    const std::vector<char> mine = Encode();
+    return !mine.empty() && pContour->Encode() == mine;
 }
 
 bool StairCustomData::IsLessThan(const zarn::IParameterCustomData* pOther) const {

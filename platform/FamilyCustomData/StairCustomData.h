@@ -47,10 +47,12 @@ public:
     int GetVersion() const override;
     zarn::OwnerPtr<zarn::IParameterCustomData> Clone() const override;
     // Equal and ordered by content: every number and every geometry, exactly.
+    // A contour with a geometry that has no byte form equals only itself.
     bool HasSameValue(const zarn::IParameterCustomData* pOther) const override;
     bool IsLessThan(const zarn::IParameterCustomData* pOther) const override;
 
-    // The exact content as bytes; equal bytes mean equal contours.
+    // The exact content as bytes; equal bytes mean equal contours. Empty when
+    // a geometry has no byte form (a beam body the kernel cannot write).
     std::vector<char> Encode() const;
 
 private:

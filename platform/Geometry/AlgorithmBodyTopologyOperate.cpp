@@ -23,10 +23,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/PlaneCurves.h"
 
 namespace zarn {
@@ -38,6 +40,7 @@ using detail::OccBody;
 // The kernel's parallel mode for the union of many bodies: its results, and
 // the ids traced from them, are the same from run to run.
 constexpr bool kUniteAllRunsParallel = true;
+constexpr const char* kBoolOperate = "zarn::AlgorithmBodyTopologyOperate::BoolOperate";
 
 // Tracing the faces or edges of an operation's result back to the faces or
 // edges they came from, with the result's lists in a deterministic order.
@@ -224,9 +227,10 @@ bool HasSolid(const TopoDS_Shape& shape) {
 
 
 // Runs the prepared operation on the operands (the first as argument, the
-// others as tools) and traces the result into records of operand order.
+// others as tools) and traces the result into records of operand order. A
+// failure the kernel reports is warned as `warnAs` (when not null).
 OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<const OccBody*>& operands,
-                           bool runParallel, std::vector<BoolResultFaceSourceData>& faceRecords,
+                           bool runParallel, const char* warnAs, std::vector<BoolResultFaceSourceData>& faceRecords,
                            std::vector<BoolResultEdgeSourceData>& edgeRecords, double tolerance) {
     TopTools_ListOfShape arguments, tools;
     arguments.Append(operands.front()->Shape());
@@ -238,8 +242,14 @@ OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<c
     op.SetNonDestructive(true);
     op.SetRunParallel(runParallel);
     op.Build();
-    if (!op.IsDone() || op.HasErrors())
+    if (!op.IsDone() || op.HasErrors()) {
+        if (warnAs) {
+            std::ostringstream report;
+            op.DumpErrors(report);
+            detail::WarnKernelReport(warnAs, report.str());
+        }
         return nullptr;
+    }
     TopoDS_Shape result = op.Shape();
     if (result.IsNull() || !HasSolid(result))
         return nullptr;
@@ -298,8 +308,9 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
         auto op = MakeOperation(operation);
         if (!op)
             return nullptr;
-        return RunTracked(*op, {a, b}, false, faceRecords, edgeRecords, tolerance);
+        return RunTracked(*op, {a, b}, false, kBoolOperate, faceRecords, edgeRecords, tolerance);
     } catch (...) {
+        detail::WarnKernelException(kBoolOperate);
         faceRecords.clear();
         edgeRecords.clear();
         return nullptr;
@@ -323,8 +334,9 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::UniteAll(const std::vector<const I
     }
     try {
         BRepAlgoAPI_Fuse fuse;
-        return RunTracked(fuse, operands, kUniteAllRunsParallel, faceRecords, edgeRecords, tolerance);
+        return RunTracked(fuse, operands, kUniteAllRunsParallel, nullptr, faceRecords, edgeRecords, tolerance);
     } catch (...) {
+        // Quiet: the caller falls back to two-body unions, which warn.
         faceRecords.clear();
         edgeRecords.clear();
         return nullptr;
@@ -358,6 +370,7 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
         return true;
     } catch (...) {
+        detail::WarnKernelException("zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace");
         return false;
     }
 }

@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "platform/Geometry/Detail/GeometryEncoder.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Math/Matrix4d.h"
 
@@ -193,6 +194,7 @@ bool OccBody::Transform(const Matrix4d& m) {
         *this = OccBody(transform.Shape(), std::move(faces), std::move(edges));
         return true;
     } catch (...) {
+        detail::WarnKernelException("zarn::IBody::Transform");
         return false;
     }
 }
@@ -200,7 +202,8 @@ bool OccBody::Transform(const Matrix4d& m) {
 namespace {
 
 // The kernel's binary form of the shape (numbers bit-exact), then the face and edge lists
-// as positions in a walk of that shape, then the ids.
+// as positions in a walk of that shape, then the ids. A shape the kernel cannot
+// write leaves the encoding incomplete: it has no byte form.
 GeometryEncoder EncodeBody(const OccBody& body) {
     GeometryEncoder e(GeometryType::Body);
     std::ostringstream text;
@@ -209,10 +212,10 @@ GeometryEncoder EncodeBody(const OccBody& body) {
         BinTools::Write(body.Shape(), text, false, false, BinTools_FormatVersion_VERSION_3);
         TopExp::MapShapes(body.Shape(), TopAbs_FACE, faceMap);
         TopExp::MapShapes(body.Shape(), TopAbs_EDGE, edgeMap);
-    } catch (...) {  // an unwritable shape encodes as an empty one
-        text.str("");
-        faceMap.Clear();
-        edgeMap.Clear();
+    } catch (...) {
+        WarnKernelException("zarn::IBody::WriteBytes");
+        e.MarkIncomplete();
+        return e;
     }
     e.AddBlob(text.str());
     e.AddInt(body.GetFaceCount());
@@ -230,7 +233,7 @@ GeometryEncoder EncodeBody(const OccBody& body) {
 
 }  // namespace
 
-void OccBody::WriteBytes(std::vector<char>& bytes) const { EncodeBody(*this).AppendBytesTo(bytes); }
+bool OccBody::WriteBytes(std::vector<char>& bytes) const { return EncodeBody(*this).AppendBytesTo(bytes); }
 std::wstring OccBody::ToText() const { return EncodeBody(*this).Text(); }
 
 double OccBody::GetVolume() const {

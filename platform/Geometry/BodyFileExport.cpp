@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "platform/Geometry/Detail/KernelFloor.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/OccBody.h"
 
 namespace zarn {
@@ -66,6 +67,7 @@ bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const st
                 return false;
         return writer.Write(path.c_str()) == IFSelect_RetDone;
     } catch (...) {
+        detail::WarnKernelException("zarn::BodyFileExport::WriteStep");
         return false;
     }
 }
@@ -89,6 +91,7 @@ bool BodyFileExport::WriteStl(const std::vector<const IBody*>& bodies, const std
         writer.ASCIIMode() = false;
         return writer.Write(copy, path.c_str());
     } catch (...) {
+        detail::WarnKernelException("zarn::BodyFileExport::WriteStl");
         return false;
     }
 }

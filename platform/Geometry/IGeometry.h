@@ -38,9 +38,13 @@ public:
     // geometry is then unchanged.
     virtual bool Transform(const Matrix4d& matrix) = 0;
 
-    // Appends the byte form to bytes (the caller passes it empty).
-    virtual void WriteBytes(std::vector<char>& bytes) const = 0;
-    // The text form; same information as the byte form.
+    // Appends the byte form to bytes (the caller passes it empty). False, with
+    // bytes left as they were, when the geometry has no byte form: a body the
+    // kernel cannot write (it warns why). Such a body is never written as an
+    // empty one, so two of them cannot pass for the same value.
+    virtual bool WriteBytes(std::vector<char>& bytes) const = 0;
+    // The text form; same information as the byte form. Empty exactly when
+    // there is no byte form (a written form always starts with the kind).
     virtual std::wstring ToText() const = 0;
 
     // Kind test by interface: curve->IsA<IArc2d>().

@@ -15,6 +15,7 @@
 
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/PlaneCurves.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/ProfileToKernel.h"
 #include "platform/Geometry/Detail/TrackingIds.h"
 
@@ -93,6 +94,7 @@ OwnerPtr<IBody> KyBodyBuilder::CreateExtrudeBody(IGraphicsNodeIdAsker* asker, co
         detail::AskSweptIds(asker, faceTags, body);
         return detail::MakeBody(std::move(body));
     } catch (...) {
+        detail::WarnKernelException("zarn::KyBodyBuilder::CreateExtrudeBody");
         return nullptr;
     }
 }

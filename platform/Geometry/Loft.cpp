@@ -32,6 +32,7 @@
 
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/PlaneCurves.h"
+#include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/TrackingIds.h"
 #include "platform/Geometry/ILine2d.h"
 #include "platform/Geometry/ILine3d.h"
@@ -371,6 +372,7 @@ OwnerPtr<IBody> KyBodyBuilder::CreateMultiSectionLoftBody(
         faceMap = OwnerPtr<IMultiSectionLoftFaceToPathProfileIndexMap>(new SideFaceMap(static_cast<int>(n)));
         return body;
     } catch (...) {
+        detail::WarnKernelException("zarn::KyBodyBuilder::CreateMultiSectionLoftBody");
         errorCode = MultiSectionLoftErrorCode::KernelFailure;
         return nullptr;
     }

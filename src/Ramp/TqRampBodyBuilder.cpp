@@ -13,6 +13,7 @@
 #include "platform/Model/Transaction.h"
 #include "src/Ramp/TqRampContour.h"
 #include "src/Ramp/TqRampSegmentGeometry.h"
+#include "src/Stair/TqLandingSlab.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "src/Stair/TqStairNodeIdAsker.h"
 #include "src/TqPolygonCurveCount.h"
@@ -317,16 +318,11 @@ bool RampBodyBuilder::BuildLandingBodys(BodyList& bodies) {
             TQ_WARN(kUnit, kFunction, L"pProfilePolygon为空");
             continue;
         }
-        const std::vector<int> faceTags = MakeSequentialIndices(1, GetCurveCount(kUnit, pProfile, L"opPolyCurve为空"));
         StairGraphicsNodeIdAsker asker(m_opRampTopoTrackingInfo.get(), true, static_cast<int>(i), false, 0);
-        zarn::OwnerPtr<zarn::IBody> opBody;
-        // A height that is not a number leaves the frame unset: the slab
-        // would silently lie at the world origin.
-        zarn::Coordinate3d frame;
-        if (frame.Set(zarn::Vector3d(0.0, 0.0, pLanding->GetLandingRelativeHeight()), zarn::Vector3d::UnitX,
-                      zarn::Vector3d::UnitY))
-            opBody = zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pProfile, zarn::Vector3d::UnitZ,
-                                                            -m_landingThickness, 0.0, faceTags);
+        // A height that is not a number gives no slab rather than one at
+        // the world origin.
+        zarn::OwnerPtr<zarn::IBody> opBody = ExtrudeLandingSlab(
+            kUnit, &asker, pProfile, pLanding->GetLandingRelativeHeight(), m_landingThickness, L"opPolyCurve为空");
         if (!opBody) {
             TQ_WARN(kUnit, kFunction, L"CreateExtrudeBody失败");
             continue;

@@ -34,7 +34,9 @@ struct Pitch {
     double cosA = 0.0;
 };
 
-// Appends the upper end to the top line and the soffit (step 4).
+// Appends the upper end to the top line and the soffit: where the top tread
+// stops and the soffit meets the landing's underside (or the landing is made
+// up back to the last riser).
 void AppendUpperEnd(const FlightSideInput& in, const FlightSideNumbers& nb, const Pitch& pitch,
                     std::vector<Vector3d>& top, std::vector<Vector3d>& bottom, FlightsSideShape& shape) {
     const Vector3d last = top.back();
@@ -69,7 +71,8 @@ void AppendUpperEnd(const FlightSideInput& in, const FlightSideNumbers& nb, cons
     top.emplace_back(e, last.Z());
 }
 
-// Appends the two lower soffit points (step 5).
+// Appends the two lower soffit points: where the soffit reaches the start
+// height, or the foot and the triangle the landing below is cut down by.
 void AppendLowerEnd(const FlightSideInput& in, const FlightSideNumbers& nb, const Pitch& pitch,
                     const std::vector<Vector3d>& top, std::vector<Vector3d>& bottom, FlightsSideShape& shape) {
     const Vector3d first = top.front();

@@ -7,16 +7,15 @@
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/IBody.h"
 #include "platform/Geometry/IPolygon.h"
-#include "platform/Geometry/KyBodyBuilder.h"
 #include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "platform/Math/Coordinate3d.h"
 #include "platform/Math/MathUtils.h"
 #include "src/Stair/TqFlightsBodyCreator.h"
 #include "src/Stair/TqFlightsSideOutline.h"
+#include "src/Stair/TqLandingSlab.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "src/Stair/TqStairNodeIdAsker.h"
-#include "src/TqPolygonCurveCount.h"
 #include "src/TqTrackedBoolean.h"
 #include "src/TqWarn.h"
 
@@ -81,14 +80,9 @@ LandingSlab BuildLandingSlab(const StairLandingProfile* pLanding, int landingInd
         TQ_WARN(kUnit, function, L"pPolygon为空");
         return LandingSlab::Broken;
     }
-    zarn::Coordinate3d frame;
-    if (frame.Set(zarn::Vector3d(0.0, 0.0, pLanding->GetLandingAlignStepNumber() * riserHeight),
-                  zarn::Vector3d::UnitX, zarn::Vector3d::UnitY)) {
-        const std::vector<int> faceIds = MakeSequentialIndices(1, GetCurveCount(kUnit, pPolygon));
-        StairGraphicsNodeIdAsker asker(pInfos, true, landingIndex, false, 0);
-        opBody = zarn::KyBodyBuilder::CreateExtrudeBody(&asker, frame, pPolygon, zarn::Vector3d::UnitZ, -thickness,
-                                                        0.0, faceIds);
-    }
+    StairGraphicsNodeIdAsker asker(pInfos, true, landingIndex, false, 0);
+    opBody = ExtrudeLandingSlab(kUnit, &asker, pPolygon, pLanding->GetLandingAlignStepNumber() * riserHeight,
+                                thickness);
     if (!opBody) {
         TQ_WARN(kUnit, function, L"CreateExtrudeBody失败");
         return LandingSlab::NotExtruded;

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/src/Stair/ReferenceFlight.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,12 +110,15 @@ Json ReadSummary(const fs::path& path) {
     return Json::parse(file);
 }
 
-// Every face and edge of the node's body carries a topology id.
+// The node's body has faces and edges, and every one carries a topology id.
 testing::AssertionResult AllIdsSet(const Json& node) {
-    for (const char* list : {"faces", "edges"})
+    for (const char* list : {"faces", "edges"}) {
+        if (!node.contains(list) || !node[list].is_array() || node[list].empty())
+            return testing::AssertionFailure() << "the node lists no " << list;
         for (const Json& item : node[list])
             if (item["id"].get<int>() < 0)
                 return testing::AssertionFailure() << "an entry of " << list << " has no id: " << item.dump();
+    }
     return testing::AssertionSuccess();
 }
 
@@ -133,10 +138,11 @@ TEST_F(HostBuildCommandTest, TheReferenceFlightBuildsOneNodeWithItsVolume) {
     const Json& node = summary["nodes"][0];
     EXPECT_EQ(node["id"], 0);
     EXPECT_EQ(node["valid"], true);
-    EXPECT_NEAR(node["volume"].get<double>(), 2.28746118e8, 2.28746118e8 * 1e-6);
-    EXPECT_NEAR(node["box"]["max"][0].get<double>(), 947.214, 1e-3);
-    EXPECT_NEAR(node["box"]["max"][1].get<double>(), 1000.0, 1e-6);
-    EXPECT_NEAR(node["box"]["max"][2].get<double>(), 450.0, 1e-6);
+    EXPECT_NEAR(node["volume"].get<double>(), stairtest::kReferenceFlightVolume,
+                stairtest::kReferenceFlightVolume * 1e-6);
+    EXPECT_NEAR(node["box"]["max"][0].get<double>(), stairtest::kReferenceFlightEndX, 1e-3);
+    EXPECT_NEAR(node["box"]["max"][1].get<double>(), stairtest::kReferenceFlightWidth, 1e-6);
+    EXPECT_NEAR(node["box"]["max"][2].get<double>(), stairtest::kReferenceFlightTopZ, 1e-6);
     EXPECT_TRUE(AllIdsSet(node));
     EXPECT_EQ(summary["shape"]["elementId"], summary["elementId"]);
     EXPECT_GE(summary["shape"]["graphicsStyleId"].get<std::int64_t>(), 0);

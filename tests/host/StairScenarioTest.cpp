@@ -233,6 +233,49 @@ std::string CaseName(const testing::TestParamInfo<BrokenCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenScenarioTest, testing::ValuesIn(kBrokenCases), CaseName);
 
+// A riser on an arc boundary: its outer end lies on the arc's circle at an
+// angle, inside or outside the arc's sweep, and it runs halfway to the centre.
+struct ArcRiserCase {
+    const char* name;
+    bool anticlockwise;
+    double endAngle;  // the arc starts at angle 0
+    double riserAngle;
+    bool accepted;
+};
+
+void PrintTo(const ArcRiserCase& c, std::ostream* out) { *out << c.name; }
+
+class ArcBoundaryRiserTest : public testing::TestWithParam<ArcRiserCase> {};
+
+TEST_P(ArcBoundaryRiserTest, MustEndWithinTheArcsSweep) {
+    const ArcRiserCase& c = GetParam();
+    Json document = ValidStair();
+    Json& arc = document["contour"]["flights"][2]["right"]["arc"];
+    arc["anticlockwise"] = c.anticlockwise;
+    arc["endAngle"] = c.endAngle;
+    const double radius = arc["radius"].get<double>();
+    const double x = radius * std::cos(c.riserAngle);
+    const double y = radius * std::sin(c.riserAngle);
+    document["contour"]["flights"][2]["risers"][0]["curve"] = {{"line", {{x, y}, {x / 2, y / 2}}}};
+
+    host::StairScenario scenario;
+    host::ScenarioError error;
+    const bool read = host::ParseStairScenario(document.dump(), scenario, error);
+    EXPECT_EQ(read, c.accepted) << error.ToString();
+    if (!c.accepted) {
+        EXPECT_EQ(error.field, "contour.flights[2].risers[0].curve");
+        EXPECT_NE(error.message.find("right boundary"), std::string::npos) << error.ToString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArcBoundaryRiserTest,
+                         testing::Values(ArcRiserCase{"withinAnticlockwise", true, 1.5, 0.75, true},
+                                         ArcRiserCase{"pastTheEndAnticlockwise", true, 1.5, 3.0, false},
+                                         ArcRiserCase{"beforeTheStartAnticlockwise", true, 1.5, -0.5, false},
+                                         ArcRiserCase{"withinClockwise", false, -1.5, -0.75, true},
+                                         ArcRiserCase{"onTheOtherSideClockwise", false, -1.5, 0.75, false}),
+                         [](const testing::TestParamInfo<ArcRiserCase>& info) { return info.param.name; });
+
 TEST(ScenarioTest, RejectsTextThatIsNoScenario) {
     host::StairScenario scenario;
     host::ScenarioError error;

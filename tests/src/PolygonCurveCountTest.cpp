@@ -44,7 +44,7 @@ public:
     zarn::GeometryType GetType() const override { return zarn::GeometryType::Polygon; }
     OwnerPtr<zarn::IGeometry> Clone() const override { return m_inner->Clone(); }
     bool Transform(const zarn::Matrix4d& matrix) override { return m_inner->Transform(matrix); }
-    void WriteBytes(std::vector<char>& bytes) const override { m_inner->WriteBytes(bytes); }
+    bool WriteBytes(std::vector<char>& bytes) const override { return m_inner->WriteBytes(bytes); }
     std::wstring ToText() const override { return m_inner->ToText(); }
 
 private:

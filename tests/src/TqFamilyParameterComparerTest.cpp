@@ -16,7 +16,10 @@ public:
         return zarn::OwnerPtr<zarn::IGeometry>(new FixedFormGeometry(*this));
     }
     bool Transform(const zarn::Matrix4d&) override { return false; }
-    void WriteBytes(std::vector<char>& bytes) const override { bytes.insert(bytes.end(), m_bytes.begin(), m_bytes.end()); }
+    bool WriteBytes(std::vector<char>& bytes) const override {
+        bytes.insert(bytes.end(), m_bytes.begin(), m_bytes.end());
+        return true;
+    }
     std::wstring ToText() const override { return m_text; }
 
 private:
@@ -94,6 +97,35 @@ TEST(FamilyParameterComparer, SamenessIsExactTextEquality) {
 
 namespace {
 
+// A geometry without a written form (a body the kernel cannot write).
+class UnwritableGeometry final : public zarn::IGeometry {
+public:
+    zarn::GeometryType GetType() const override { return zarn::GeometryType::Body; }
+    zarn::OwnerPtr<zarn::IGeometry> Clone() const override { return nullptr; }
+    bool Transform(const zarn::Matrix4d&) override { return false; }
+    bool WriteBytes(std::vector<char>&) const override { return false; }
+    std::wstring ToText() const override { return std::wstring(); }
+};
+
+}  // namespace
+
+TEST(FamilyParameterComparer, GeometryWithoutAWrittenFormEqualsNothingAndComesLast) {
+    tq::FamilyParameterComparer comparer;
+    UnwritableGeometry u, v;
+    FixedFormGeometry g({1}, L"g");
+    EXPECT_FALSE(comparer.HasSameValue(&u, &v)) << "two unwritable geometries are not one value";
+    EXPECT_FALSE(comparer.HasSameValue(&u, &u));
+    EXPECT_FALSE(comparer.HasSameValue(&u, &g));
+    EXPECT_FALSE(comparer.HasSameValue(&g, &u));
+    EXPECT_FALSE(comparer.HasSameValue(&u, nullptr));
+    EXPECT_TRUE(comparer.IsLessThan(&g, &u));
+    EXPECT_FALSE(comparer.IsLessThan(&u, &g));
+    EXPECT_FALSE(comparer.IsLessThan(&u, &v));
+    EXPECT_TRUE(comparer.IsLessThan(nullptr, &u));
+}
+
+namespace {
+
 // Logs which of its forms is read, into a log shared with other geometries.
 class LoggingGeometry final : public zarn::IGeometry {
 public:
@@ -101,10 +133,11 @@ public:
     zarn::GeometryType GetType() const override { return zarn::GeometryType::Line2d; }
     zarn::OwnerPtr<zarn::IGeometry> Clone() const override { return nullptr; }
     bool Transform(const zarn::Matrix4d&) override { return false; }
-    void WriteBytes(std::vector<char>& bytes) const override {
+    bool WriteBytes(std::vector<char>& bytes) const override {
         m_log += m_name;
         m_log += bytes.empty() ? "b " : "b(not empty) ";
         bytes.push_back(m_name);
+        return true;
     }
     std::wstring ToText() const override {
         m_log += m_name;

@@ -274,6 +274,22 @@ TEST_F(TrackedBoolean, FailedOrEmptyBooleansAndBadRecordsAreReported) {
     EXPECT_EQ(Messages()->CountMessages(L"pSourceFace为空"), 2u);
 }
 
+TEST_F(TrackedBoolean, KernelFailureIsWarnedWithTheKernelsReasonBeforeItsOwnWarning) {
+    // Operands this large make the kernel's boolean give up with an alert.
+    OwnerPtr<IBody> a = Box({0, 0}, {1e20, 1e20}, 0, 1e20, true, 0);
+    OwnerPtr<IBody> b = Box({5e19, 5e19}, {1.5e20, 1.5e20}, 5e19, 1.5e20, false, 0);
+    ASSERT_TRUE(a && b);
+    Messages()->ClearMessages();
+    EXPECT_FALSE(tq::TrackedBoolOperate(kUnit, a.get(), b.get(), BodyBooleanOperation::Unite, &list));
+    const std::vector<zarn::DebugMessage> warnings = Messages()->GetMessages();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].function, "zarn::AlgorithmBodyTopologyOperate::BoolOperate");
+    EXPECT_EQ(warnings[0].message.rfind(L"kernel error: BOPAlgo_Alert", 0), 0u);
+    EXPECT_EQ(warnings[1].file, kUnit);
+    EXPECT_EQ(warnings[1].function, "BoolOperate");
+    EXPECT_EQ(warnings[1].message, L"BoolOperate失败");
+}
+
 }  // namespace
 
 namespace {

@@ -28,13 +28,17 @@ inline testing::AssertionResult AllIdsTracked(const zarn::IBody& body, const tq:
 }
 
 // Face ids keyed by where the face lies (its centroid to 0.01 mm), to
-// compare two builds.
+// compare two builds. Two faces at one place would hide one of them from the
+// comparison: that fails the test.
 inline std::map<std::tuple<long, long, long>, int> FaceIdsByPlace(const zarn::IBody& body) {
     std::map<std::tuple<long, long, long>, int> ids;
     for (int i = 0; i < body.GetFaceCount(); ++i) {
         const zarn::Vector3d c = body.GetFace(i)->GetCentroid();
-        ids[{std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)}] =
-            body.GetFace(i)->GetTopologyId();
+        const bool placeIsNew =
+            ids.emplace(std::make_tuple(std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)),
+                        body.GetFace(i)->GetTopologyId())
+                .second;
+        EXPECT_TRUE(placeIsNew) << "face " << i << " lies where another face lies";
     }
     return ids;
 }

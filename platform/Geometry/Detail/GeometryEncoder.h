@@ -50,10 +50,12 @@ public:
         }
         m_text.push_back(L';');
     }
-    // A nested geometry: its own forms, length-prefixed.
+    // A nested geometry: its own forms, length-prefixed. One without a byte
+    // form leaves this encoding without one too.
     void AddGeometry(const IGeometry& geometry) {
         std::vector<char> bytes;
-        geometry.WriteBytes(bytes);
+        if (!geometry.WriteBytes(bytes))
+            m_complete = false;
         AddInt(static_cast<std::int32_t>(bytes.size()));
         m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         m_text += L'[';
@@ -61,8 +63,15 @@ public:
         m_text += L']';
     }
 
-    void AppendBytesTo(std::vector<char>& out) const { out.insert(out.end(), m_bytes.begin(), m_bytes.end()); }
-    const std::wstring& Text() const { return m_text; }
+    // Nothing is appended, and the text is empty, for an incomplete encoding.
+    bool AppendBytesTo(std::vector<char>& out) const {
+        if (m_complete)
+            out.insert(out.end(), m_bytes.begin(), m_bytes.end());
+        return m_complete;
+    }
+    std::wstring Text() const { return m_complete ? m_text : std::wstring(); }
+    // A part could not be encoded: the geometry has no byte form.
+    void MarkIncomplete() { m_complete = false; }
 
 private:
     void AddBits(std::uint64_t bits, int byteCount) {
@@ -76,6 +85,7 @@ private:
 
     std::vector<char> m_bytes;
     std::wstring m_text;
+    bool m_complete = true;
 };
 
 // Kind, clone and both encodings of a copyable geometry value, made from the
@@ -88,7 +98,7 @@ public:
     OwnerPtr<IGeometry> Clone() const final {
         return OwnerPtr<IGeometry>(new Derived(Self()), OwnerPtrDeleter<Derived>());
     }
-    void WriteBytes(std::vector<char>& bytes) const final { Encode().AppendBytesTo(bytes); }
+    bool WriteBytes(std::vector<char>& bytes) const final { return Encode().AppendBytesTo(bytes); }
     std::wstring ToText() const final { return Encode().Text(); }
 
 private:

@@ -77,7 +77,7 @@ public:
     GeometryType GetType() const override { return GeometryType::Body; }
     OwnerPtr<IGeometry> Clone() const override;
     bool Transform(const Matrix4d& matrix) override;
-    void WriteBytes(std::vector<char>& bytes) const override;
+    bool WriteBytes(std::vector<char>& bytes) const override;
     std::wstring ToText() const override;
 
     int GetFaceCount() const override { return static_cast<int>(m_faces.size()); }

@@ -3,6 +3,7 @@
 #include "tests/support/PropertySchemaExpectations.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "TestClasses.h"
 #include "platform/Database/NdbArchive.h"
@@ -65,6 +66,8 @@ void RegisterTestClasses() {
     zarn::NdbForeignCodec codec;
     codec.write = [](const void* object, std::vector<char>& bytes) {
         const auto& values = static_cast<const Shape*>(object)->m_values;
+        if (!values.empty() && std::isnan(values[0]))
+            return false;  // a shape the codec cannot write
         bytes.resize(values.size() * sizeof(double));
         if (!bytes.empty())
             std::memcpy(bytes.data(), values.data(), bytes.size());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "TestClasses.h"
 #include "platform/Database/NdbArchive.h"
 #include "platform/Database/NdbDataChangeUtils.h"
 #include "platform/Database/NdbObjectCopyUtils.h"
+#include "platform/Database/NdbPropertySchema.h"
 #include "platform/DevService/DebugMessageMgr.h"
 
 namespace dbtest {
@@ -118,6 +120,44 @@ TEST_F(CopyAndArchiveTest, ArchiveRoundTripRestoresTheTree) {
     EXPECT_TRUE(TreesEqual(*source, *MakeTree()));
 }
 
+// An owned object that no codec is registered for.
+struct Uncoded {
+    int value = 0;
+};
+
+TEST_F(CopyAndArchiveTest, OwnedObjectWrittenAsAbsentIsWarned) {
+    auto* messages = zarn::DebugMessageMgr::GetDebugMessageMgr();
+
+    // The codec refuses the node's shape: the rest of the tree is kept.
+    zarn::OwnerPtr<Node> source = MakeTree();
+    source->m_shape->m_values[0] = std::nan("");
+    zarn::OwnerPtr<Node> read =
+        zarn::OwnerPtrCast<Node>(zarn::NdbArchive::Read(zarn::NdbArchive::Write(source.get()), nullptr));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->m_shape);
+    EXPECT_EQ(read->m_length, source->m_length);
+    ASSERT_EQ(messages->GetMessageCount(), 1u);
+    EXPECT_EQ(messages->GetMessages()[0].function, "zarn::NdbWriteForeignObject");
+    EXPECT_EQ(messages->GetMessages()[0].message,
+              L"the codec could not write an owned object, written as absent: dbtest::Shape");
+
+    messages->ClearMessages();
+    zarn::NdbArchiveWriter writer;
+    const Uncoded uncoded;
+    zarn::NdbWriteForeignObject(writer, typeid(Uncoded), &uncoded);
+    EXPECT_EQ(writer.GetBytes(), std::vector<char>{0}) << "the absent marker alone";
+    ASSERT_EQ(messages->GetMessageCount(), 1u);
+    EXPECT_EQ(messages->GetMessages()[0].message,
+              L"no codec for an owned object, written as absent: dbtest::(anonymous namespace)::Uncoded");
+
+    // An empty owner pointer is absent by itself: nothing is lost.
+    messages->ClearMessages();
+    zarn::NdbWriteForeignObject(writer, typeid(Uncoded), nullptr);
+    source->m_shape.reset();
+    zarn::NdbArchive::Write(source.get());
+    EXPECT_EQ(messages->GetMessageCount(), 0u);
+}
+
 // A writer that knows the classes only by id and property names: the root
 // node with two of its properties (the others keep what the factory gives)
 // and a list of a present and an empty leaf.
@@ -204,6 +244,29 @@ TEST(DataChangeRecorderTest, RecordsOnlyWhileStarted) {
     EXPECT_EQ(recorder->GetKindsOf(&object), (std::vector<K>{K::Validate, K::PreChange, K::PostChange}));
     recorder->Clear();
     EXPECT_TRUE(recorder->GetEvents().empty());
+}
+
+TEST(DataChangeRecorderTest, ListenerSeesEachRecordedEventOnceItIsRecorded) {
+    auto* recorder = zarn::NdbDataChangeRecorder::Get();
+    zarn::NdbObjectSchematic object;
+    using K = zarn::NdbDataChangeKind;
+    std::vector<K> heard;
+    std::vector<std::size_t> recordedSoFar;
+    recorder->SetListener([&](const zarn::NdbDataChangeEvent& event) {
+        EXPECT_EQ(event.object, &object);
+        heard.push_back(event.kind);
+        recordedSoFar.push_back(recorder->GetEvents().size());  // reads the recorder from inside
+    });
+    zarn::NdbDataChangeUtils::NotifyElementPreChange(&object);  // not recording: not heard
+    recorder->Start();
+    zarn::NdbDataChangeUtils::ValidatePropertyChange(&object);
+    zarn::NdbDataChangeUtils::NotifyElementPostChange(&object);
+    recorder->SetListener(nullptr);
+    zarn::NdbDataChangeUtils::NotifyElementPreChange(&object);
+    recorder->Stop();
+    EXPECT_EQ(heard, (std::vector<K>{K::Validate, K::PostChange}));
+    EXPECT_EQ(recordedSoFar, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(recorder->GetEvents().size(), 3u);
 }
 
 }  // namespace

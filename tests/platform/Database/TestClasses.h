@@ -46,7 +46,8 @@ public:
     int m_transient = 0;  // not persisted
 };
 
-// Registers both schemas once (and the shape codec).
+// Registers both schemas once (and the shape codec, which cannot write a
+// shape whose first value is NaN).
 void RegisterTestClasses();
 
 }  // namespace dbtest

@@ -127,4 +127,43 @@ TEST(FlightsLandingRelation, IsACopyableRecord) {
     EXPECT_EQ(tq::FlightsLandingRelation().GetRelationType(), 0);
 }
 
+// A body the kernel cannot write: it has no byte form and an empty text.
+class UnwritableBody final : public zarn::IBody {
+public:
+    explicit UnwritableBody(double volume) : m_volume(volume) {}
+    zarn::GeometryType GetType() const override { return zarn::GeometryType::Body; }
+    OwnerPtr<zarn::IGeometry> Clone() const override { return OwnerPtr<zarn::IGeometry>(new UnwritableBody(m_volume)); }
+    bool Transform(const zarn::Matrix4d&) override { return false; }
+    bool WriteBytes(std::vector<char>&) const override { return false; }
+    std::wstring ToText() const override { return std::wstring(); }
+    int GetFaceCount() const override { return 0; }
+    int GetEdgeCount() const override { return 0; }
+    zarn::IFace* GetFace(int) override { return nullptr; }
+    const zarn::IFace* GetFace(int) const override { return nullptr; }
+    zarn::IEdge* GetEdge(int) override { return nullptr; }
+    const zarn::IEdge* GetEdge(int) const override { return nullptr; }
+    double GetVolume() const override { return m_volume; }
+    zarn::Box3d GetBox() const override { return zarn::Box3d(); }
+    bool IsValid() const override { return true; }
+
+private:
+    double m_volume;
+};
+
+TEST(StairCustomData, BeamBodyWithoutAByteFormMakesTheContourEqualOnlyToItself) {
+    const auto withBeamOf = [](double volume) {
+        OwnerPtr<tq::StairCustomData> opContour = SampleContour();
+        opContour->GetBeamProfilesFW()[0]->SetBody(OwnerPtr<zarn::IBody>(new UnwritableBody(volume)));
+        return opContour;
+    };
+    const OwnerPtr<tq::StairCustomData> a = withBeamOf(1);
+    const OwnerPtr<tq::StairCustomData> b = withBeamOf(2);
+    EXPECT_TRUE(a->Encode().empty()) << "no encoding stands for the missing byte form";
+    EXPECT_FALSE(a->HasSameValue(b.get()));
+    EXPECT_FALSE(b->HasSameValue(a.get()));
+    EXPECT_FALSE(a->HasSameValue(withBeamOf(1).get())) << "not even a contour of the same content";
+    EXPECT_TRUE(a->HasSameValue(a.get()));
+    EXPECT_FALSE(SampleContour()->Encode().empty());
+}
+
 }  // namespace

@@ -152,11 +152,14 @@ TEST(BoolOperate, SplitFaceGetsFlagAndPieceOrdinals) {
     EXPECT_EQ(run.body->GetFace(topPieces[0])->GetTopologyId(), 105) << "piece 0 inherits the id";
     EXPECT_EQ(run.body->GetFace(topPieces[1])->GetTopologyId(), -1) << "later pieces wait for a fresh id";
     // The bar's front face (y = 0) becomes one U-shaped face: no flag.
+    int frontPieces = 0;
     for (const auto& r : run.faces) {
         if (r.operandIndex == 0 && r.sourceIndex == 0) {
+            ++frontPieces;
             EXPECT_FALSE(r.flag);
         }
     }
+    EXPECT_EQ(frontPieces, 1);
 
     // The top edge along y = 0 (end-cap edge of curve 0, edge 4) is split in two;
     // the slot's floor meets the bar's sides in new edges.

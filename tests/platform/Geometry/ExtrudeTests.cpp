@@ -291,7 +291,7 @@ TEST(Body, TransformMovesFacesAndKeepsIds) {
 TEST(Body, EncodingIsExactAndRepeatable) {
     auto bytesOf = [](const IBody& body) {
         std::vector<char> bytes;
-        body.WriteBytes(bytes);
+        EXPECT_TRUE(body.WriteBytes(bytes));
         return bytes;
     };
     auto a = MakeBox(0, 0, 0, 10, 5, 2);

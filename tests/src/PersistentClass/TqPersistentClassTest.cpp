@@ -11,6 +11,7 @@
 #include "platform/DevService/AssertHelper.h"
 #include "platform/DevService/DebugMessageMgr.h"
 #include "platform/DevService/GuidUtils.h"
+#include "src/TqWarn.h"
 
 namespace gluetest {
 namespace {
@@ -68,7 +69,10 @@ protected:
         zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
         zarn::AssertHelper::GetInstance()->Clear();
     }
-    void TearDown() override { zarn::NdbDataChangeRecorder::Get()->Stop(); }
+    void TearDown() override {
+        zarn::NdbDataChangeRecorder::Get()->Stop();
+        zarn::NdbDataChangeRecorder::Get()->SetListener(nullptr);
+    }
 };
 
 TEST_F(PersistentClassTest, ClassTypeIsInternedOnceAndCompareByPointer) {
@@ -99,6 +103,15 @@ TEST_F(PersistentClassTest, LoadRegisteredTheSchemaWithIdParentAndModule) {
     EXPECT_EQ(schema->GetModuleName(), L"Dorvane");
     EXPECT_EQ(zarn::GuidUtils::ToString(schema->GetModuleGuid()), L"051EE94D-DEBF-43AA-9FAF-7FB2C2B12504");
     EXPECT_EQ(zarn::NdbClassSchemaLibraryOfCode::GetInstance()->FindSchema(Gadget::GetClassId()), schema);
+}
+
+TEST_F(PersistentClassTest, WarningsAndTranslationsGoUnderTheSchemasModuleName) {
+    const std::wstring module = Gadget::GetStaticClassSchema()->GetModuleName();
+    TQ_WARN("TqPersistentClassTest", "gluetest::Probe", L"probe");
+    const std::vector<zarn::DebugMessage> warnings = zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessages();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].author, module);
+    EXPECT_EQ(tq::ModuleName(), module);
 }
 
 TEST_F(PersistentClassTest, PropertiesAreRegisteredInDeclarationOrderWithTheirCodes) {
@@ -178,6 +191,34 @@ TEST_F(PersistentClassTest, SetterValidatesAndAnnouncesBeforeAndAfter) {
     zarn::NdbDataChangeRecorder::Get()->Clear();
     (void)gadget.Length();
     EXPECT_TRUE(zarn::NdbDataChangeRecorder::Get()->GetEvents().empty());
+}
+
+// What a field holds at each announcement about its object, oldest first.
+struct Heard {
+    K kind;
+    double length;
+    friend bool operator==(const Heard& a, const Heard& b) { return a.kind == b.kind && a.length == b.length; }
+};
+
+void PrintTo(const Heard& h, std::ostream* os) { *os << "{kind " << static_cast<int>(h.kind) << ", " << h.length << "}"; }
+
+TEST_F(PersistentClassTest, SetterWritesBetweenTheBeforeAndTheAfterAnnouncement) {
+    Gadget gadget;
+    gadget.SetLength(1.5);
+    std::vector<Heard> heard;
+    zarn::NdbDataChangeRecorder::Get()->SetListener([&](const zarn::NdbDataChangeEvent& event) {
+        if (event.object == &gadget)
+            heard.push_back({event.kind, gadget.Length()});
+    });
+    zarn::NdbDataChangeRecorder::Get()->Start();
+    gadget.SetLength(4);
+    EXPECT_EQ(heard, (std::vector<Heard>{{K::Validate, 1.5}, {K::PreChange, 1.5}, {K::PostChange, 4}}));
+
+    // The writable getter announces before it hands the field out.
+    heard.clear();
+    gadget.LengthFW() = 9;
+    zarn::NdbDataChangeRecorder::Get()->SetListener(nullptr);
+    EXPECT_EQ(heard, (std::vector<Heard>{{K::Validate, 4}, {K::PreChange, 4}}));
 }
 
 TEST_F(PersistentClassTest, OwnedObjectSetterTakesTheArgumentOver) {

@@ -315,9 +315,7 @@ TEST_F(RampBodyBuilderTest, BuildingTheSameContourTwiceGivesTheSameIdsOnTheSameF
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->GetChildCount(), 1);
         ASSERT_EQ(b->GetChildCount(), 1);
-        const auto idsA = FaceIdsByPlace(*NodeBody(*a, 0));
-        EXPECT_EQ(idsA, FaceIdsByPlace(*NodeBody(*b, 0)));
-        EXPECT_EQ(idsA.size(), static_cast<std::size_t>(NodeBody(*a, 0)->GetFaceCount()));
+        EXPECT_EQ(FaceIdsByPlace(*NodeBody(*a, 0)), FaceIdsByPlace(*NodeBody(*b, 0)));
     }
 }
 

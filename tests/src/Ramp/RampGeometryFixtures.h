@@ -65,7 +65,7 @@ public:
         return zarn::OwnerPtr<zarn::IGeometry>(new OtherCurve(GetStartPoint(), GetEndPoint()));
     }
     bool Transform(const zarn::Matrix4d& matrix) override { return m_line->Transform(matrix); }
-    void WriteBytes(std::vector<char>& bytes) const override { m_line->WriteBytes(bytes); }
+    bool WriteBytes(std::vector<char>& bytes) const override { return m_line->WriteBytes(bytes); }
     std::wstring ToText() const override { return L"Other" + m_line->ToText(); }
 
 private:

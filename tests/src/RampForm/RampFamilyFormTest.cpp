@@ -1,6 +1,7 @@
 #include "RampFormFixture.h"
 #include "platform/DevService/AssertHelper.h"
 #include "platform/Model/Calculator.h"
+#include "tests/support/FormGraphics.h"
 
 namespace rampformtest {
 namespace {
@@ -245,6 +246,11 @@ TEST_F(RampFamilyFormTest, ComponentsAnswerTheirIdentityAndQueryObjectAlikeThrou
 TEST_F(RampFamilyFormTest, TransformationsAnswerTrueAndChangeNothingEvenWithoutOwner) {
     RampFamilyForm* form = RampFamilyForm::Create(m_document.get());
     ASSERT_NE(form, nullptr);
+    m_document->Regenerate();
+    const zarn::IGraphicsElementShape* graphics = form->GetElementModelShape()->GetShape();
+    ASSERT_NE(graphics, nullptr) << "the form needs graphics that a transformation could change";
+    const zarn::Box3d box = testing_support::FirstBodyBox(*form);
+    ASSERT_FALSE(box.IsEmpty());
     zarn::IElementTransformationComponent* transformation = form->GetElementTransformationComponent();
     zarn::Matrix4d matrix;
     matrix.MakeTranslate(zarn::Vector3d(1, 2, 3));
@@ -256,7 +262,10 @@ TEST_F(RampFamilyFormTest, TransformationsAnswerTrueAndChangeNothingEvenWithoutO
         EXPECT_TRUE(transformation->Rotate(zarn::Vector3d::Zero, zarn::Vector3d::UnitZ, 1.0));
         EXPECT_TRUE(transformation->Transform(matrix));
     }
-    EXPECT_EQ(form->GetElementModelShape()->GetShape(), nullptr);
+    EXPECT_EQ(form->GetElementModelShape()->GetShape(), graphics);
+    const zarn::Box3d after = testing_support::FirstBodyBox(*form);
+    EXPECT_TRUE(zarn::Vector3dUtils::IsEqual(after.GetMinPoint(), box.GetMinPoint(), 1e-9));
+    EXPECT_TRUE(zarn::Vector3dUtils::IsEqual(after.GetMaxPoint(), box.GetMaxPoint(), 1e-9));
     EXPECT_EQ(form->GetBasicInformation()->GetCategory(), RampsCategory());
 }
 

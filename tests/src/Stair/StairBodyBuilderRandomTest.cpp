@@ -96,6 +96,8 @@ private:
 
 TEST(StairBodyBuilderRandom, AnyInputEndsWithFiniteBodiesOrNone) {
     RandomStairs random(20261226);
+    int shapes = 0;
+    int shapesWithBodies = 0;
     for (int run = 0; run < 300; ++run) {
         zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
         tq::StairBodyBuilder builder;
@@ -103,6 +105,9 @@ TEST(StairBodyBuilderRandom, AnyInputEndsWithFiniteBodiesOrNone) {
         OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
         if (!opShape)
             continue;
+        ++shapes;
+        if (opShape->GetChildCount() > 0)
+            ++shapesWithBodies;
         for (int i = 0; i < opShape->GetChildCount(); ++i) {
             ASSERT_EQ(opShape->GetChild(i)->GetId(), zarn::GraphicsNodeId(i)) << "run " << run;
             const auto* node = dynamic_cast<const zarn::IGraphicsBRepBody*>(opShape->GetChild(i));
@@ -111,6 +116,13 @@ TEST(StairBodyBuilderRandom, AnyInputEndsWithFiniteBodiesOrNone) {
             EXPECT_TRUE(std::isfinite(node->GetBody()->GetVolume())) << "run " << run;
         }
     }
+    // Whether a build gives a shape at all is the builder's own decision (a
+    // broken landing or beam entry, a landing thickness that is not
+    // positive): for this seed 246 of the 300 runs. How many of those hold a
+    // body also rests on what the kernel accepts; 198 did when this was
+    // written, and far fewer means the builder has stopped building.
+    EXPECT_EQ(shapes, 246);
+    EXPECT_GE(shapesWithBodies, 180);
 }
 
 }  // namespace

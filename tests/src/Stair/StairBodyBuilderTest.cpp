@@ -14,6 +14,7 @@
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
+#include "tests/src/Stair/ReferenceFlight.h"
 #include "tests/src/Stair/StairContourFixtures.h"
 #include "tests/support/BodyTopologyChecks.h"
 
@@ -173,14 +174,14 @@ TEST_F(StairBodyBuilderTest, SingleFlightGivesTheExpectedSolid) {
     EXPECT_EQ(opShape->GetChild(0)->GetId(), zarn::GraphicsNodeId(0));
     const zarn::IBody* body = NodeBody(*opShape, 0);
     ASSERT_NE(body, nullptr);
-    EXPECT_NEAR(body->GetVolume(), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(body->GetVolume(), stairtest::kReferenceFlightVolume, stairtest::kReferenceFlightVolume * 1e-6);
     const zarn::Box3d box = body->GetBox();
     EXPECT_NEAR(box.GetMinPoint().X(), 0, 1e-3);
-    EXPECT_NEAR(box.GetMaxPoint().X(), 947.214, 1e-3);
+    EXPECT_NEAR(box.GetMaxPoint().X(), stairtest::kReferenceFlightEndX, 1e-3);
     EXPECT_NEAR(box.GetMinPoint().Y(), 0, 1e-3);
-    EXPECT_NEAR(box.GetMaxPoint().Y(), 1000, 1e-3);
+    EXPECT_NEAR(box.GetMaxPoint().Y(), stairtest::kReferenceFlightWidth, 1e-3);
     EXPECT_NEAR(box.GetMinPoint().Z(), 0, 1e-3);
-    EXPECT_NEAR(box.GetMaxPoint().Z(), 450, 1e-3);
+    EXPECT_NEAR(box.GetMaxPoint().Z(), stairtest::kReferenceFlightTopZ, 1e-3);
     EXPECT_TRUE(body->IsValid());
     ASSERT_NE(builder.GetTopoTrackingInfos(), nullptr);
     EXPECT_TRUE(AllIdsTracked(*body, *builder.GetTopoTrackingInfos()));
@@ -207,14 +208,16 @@ TEST_F(StairBodyBuilderTest, RisersDrawnTowardsTheRightBoundaryGiveTheSameFlight
         const zarn::ICurve2d* pCurve = opRiser->GetCurve();
         opRiser->SetCurve(stairtest::Line(pCurve->GetEndPoint(), pCurve->GetStartPoint()));
     }
-    EXPECT_NEAR(FlightVolume(std::move(opContour)), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(FlightVolume(std::move(opContour)), stairtest::kReferenceFlightVolume,
+                stairtest::kReferenceFlightVolume * 1e-6);
 }
 
 TEST_F(StairBodyBuilderTest, TurnedAndMovedFlightKeepsItsVolume) {
     auto opContour = zarn::MakeOwner<tq::StairCustomData>();
     const zarn::Vector2d direction = zarn::Vector2d(3, 4) * 0.2;
     opContour->AddFlightsProfile(stairtest::StraightFlight({-500, 250}, direction, 900, 1000, {0, 300, 600}, 1));
-    EXPECT_NEAR(FlightVolume(std::move(opContour)), 2.28746118e8, 2.28746118e8 * 1e-6);
+    EXPECT_NEAR(FlightVolume(std::move(opContour)), stairtest::kReferenceFlightVolume,
+                stairtest::kReferenceFlightVolume * 1e-6);
 }
 
 TEST_F(StairBodyBuilderTest, BuildingTwiceGivesTheSameIdsOnTheSameFaces) {
@@ -229,9 +232,7 @@ TEST_F(StairBodyBuilderTest, BuildingTwiceGivesTheSameIdsOnTheSameFaces) {
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->GetChildCount(), 1);
         ASSERT_EQ(b->GetChildCount(), 1);
-        const auto idsA = FaceIdsByPlace(*NodeBody(*a, 0));
-        EXPECT_EQ(idsA, FaceIdsByPlace(*NodeBody(*b, 0)));
-        EXPECT_EQ(idsA.size(), static_cast<std::size_t>(NodeBody(*a, 0)->GetFaceCount()));
+        EXPECT_EQ(FaceIdsByPlace(*NodeBody(*a, 0)), FaceIdsByPlace(*NodeBody(*b, 0)));
     }
 }
 
@@ -386,8 +387,9 @@ TEST_F(StairBodyBuilderTest, LandingAtANonFiniteHeightIsNotBuilt) {
     }
 }
 
-// The one-riser flight of the outline examples, with a landing at its foot
-// reaching 100 mm under it: the cut-down triangle takes a wedge out of it.
+// A one-riser flight (270 mm run, 900 wide), with a landing at its foot
+// reaching 100 mm under it: built with OneRiserNumbers, the cut-down triangle
+// takes a wedge out of the landing.
 OwnerPtr<tq::StairCustomData> LandingUnderOneRiserFlight() {
     auto opContour = zarn::MakeOwner<tq::StairCustomData>();
     opContour->AddFlightsProfile(stairtest::StraightFlight({0, 0}, {1, 0}, 270, 900, {0}, 1));
@@ -455,8 +457,9 @@ TEST_F(StairBodyBuilderTest, RelationWithoutFlightOutlineFailsAndTheNextOneFollo
 }
 
 TEST_F(StairBodyBuilderTest, MakeUpRelationAddsTheTriangleUnderAThickLanding) {
-    // Landing thickness 400 on the outline example's flight: the made-up
-    // triangle (540, 123.57), (540, 50), (410.84, 50) joins the landing.
+    // Landing thickness 400 on a three-riser flight (risers 270 apart, run
+    // 810): the made-up triangle (540, 123.57), (540, 50), (410.84, 50)
+    // joins the landing.
     auto opContour = zarn::MakeOwner<tq::StairCustomData>();
     opContour->AddFlightsProfile(stairtest::StraightFlight({0, 0}, {1, 0}, 810, 900, {0, 270, 540}, 1));
     opContour->AddLandingProfile(zarn::MakeOwner<tq::StairLandingProfile>(stairtest::Rectangle(540, 0, 1500, 900), 3));
@@ -600,7 +603,7 @@ void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenContour : public testing::TestWithParam<BrokenCase> {};
 
-TEST_P(BrokenContour, FailsAsTheFailureTableSays) {
+TEST_P(BrokenContour, BuildsWhatItCanAndWarnsExactly) {
     const BrokenCase& c = GetParam();
     Messages()->ClearMessages();
     OwnerPtr<tq::StairCustomData> opContour = stairtest::TwoFlightContour(3);

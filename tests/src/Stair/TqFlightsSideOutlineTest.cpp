@@ -178,7 +178,7 @@ protected:
     void SetUp() override { zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages(); }
 };
 
-TEST_P(FlightsSideOutline, ReproducesTheWorkedPoints) {
+TEST_P(FlightsSideOutline, GivesTheHandComputedPoints) {
     const OutlineCase& c = GetParam();
     tq::FlightsSideShape shape;
     ASSERT_TRUE(tq::ComputeFlightsSideShape(c.input, c.numbers, shape));
@@ -197,7 +197,7 @@ TEST_P(FlightsSideOutline, ReproducesTheWorkedPoints) {
     EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessageCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, FlightsSideOutline, testing::ValuesIn(OutlineCases()),
+INSTANTIATE_TEST_SUITE_P(HandComputed, FlightsSideOutline, testing::ValuesIn(OutlineCases()),
                          [](const testing::TestParamInfo<OutlineCase>& info) { return info.param.name; });
 
 TEST(FlightsSideOutlineFrame, FollowsTheRightBoundary) {
@@ -340,7 +340,7 @@ TEST_P(FlightProfile, HasOneFaceIdPerPoint) {
     EXPECT_EQ(ids, c.faceIds);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, FlightProfile, testing::ValuesIn(ProfileCases()),
+INSTANTIATE_TEST_SUITE_P(HandComputed, FlightProfile, testing::ValuesIn(ProfileCases()),
                          [](const testing::TestParamInfo<ProfileCase>& info) { return info.param.name; });
 
 TEST(FlightProfileInput, RejectsShortOutlines) {

@@ -28,6 +28,33 @@ inline std::vector<const zarn::IParameterDefinition*> StairDefinitions() {
             ::GetParamDef_TqStairContourBuiltInParameter()};
 }
 
+// The stair the fixture builds. The six parameters hold six different
+// values, so a form that hands one parameter to another's setter builds
+// another stair.
+struct StairValues {
+    double landingThickness = 200;
+    double flightsThickness = 120;
+    double riserHeight = 150;
+    int maxStepNumber = 3;
+    double pedalExtend = 30;
+};
+
+// Gives the family manager's six stair parameters the values, with the
+// reference flight as contour.
+inline void SetStairParameters(zarn::IDocument* document, tolv::FamFamilyManager* manager,
+                               const StairValues& values = StairValues()) {
+    const auto parameter = [&](int index) {
+        return manager->GetFamilyParameterFW(zarn::IParameterDefinitionLibrary::Get(document)->FindIdByIdentity(
+            StairDefinitions()[static_cast<std::size_t>(index)]->GetIdentity()));
+    };
+    parameter(0)->SetDouble(values.landingThickness);
+    parameter(1)->SetDouble(values.flightsThickness);
+    parameter(2)->SetDouble(values.riserHeight);
+    parameter(3)->SetInt(values.maxStepNumber);
+    parameter(4)->SetDouble(values.pedalExtend);
+    parameter(5)->SetCustomData(stairtest::SingleFlightContour());
+}
+
 class StairFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,12 +63,7 @@ protected:
         ASSERT_TRUE(m_document);
         m_manager = tolv::FamFamilyManager::GetFamilyManagerFW(m_document.get());
         ASSERT_NE(m_manager, nullptr);
-        SetDouble(0, 200);
-        SetDouble(1, 150);
-        SetDouble(2, 150);
-        Parameter(3)->SetInt(3);
-        SetDouble(4, 30);
-        Parameter(5)->SetCustomData(stairtest::SingleFlightContour());
+        SetStairParameters(m_document.get(), m_manager);
     }
 
     int IdOf(int index) {

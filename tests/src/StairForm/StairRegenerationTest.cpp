@@ -138,24 +138,26 @@ double VolumeOf(const zarn::IGraphicsElementShape* shape) {
 // The fixture's values given to a builder directly, with the floor landing's
 // thickness of choice.
 double ReferenceVolume(double floorLandingThickness) {
+    const StairValues values;
     tq::StairBodyBuilder builder;
-    builder.SetLandingThickness(200);
+    builder.SetLandingThickness(values.landingThickness);
     builder.SetFloorLandingThickness(floorLandingThickness);
-    builder.SetFlightsThickness(150);
-    builder.SetRiserHeight(150);
-    builder.SetTotalSteps(3);
-    builder.SetPedalExtend(30);
+    builder.SetFlightsThickness(values.flightsThickness);
+    builder.SetRiserHeight(values.riserHeight);
+    builder.SetTotalSteps(values.maxStepNumber);
+    builder.SetPedalExtend(values.pedalExtend);
     builder.SetStairCustomData(stairtest::SingleFlightContour());
     return VolumeOf(builder.BuildStairGrep().get());
 }
 
-TEST_F(StairRegenerationTest, FloorLandingTakesTheLandingThickness) {
-    // The single flight ends at the top step, where the floor landing's
-    // thickness shapes the flight's upper end.
+TEST_F(StairRegenerationTest, BuildsTheStairOfItsParametersWithTheLandingThicknessAtTheFloor) {
+    // Every parameter must reach its own setter: the fixture's values all
+    // differ, so a swap gives another volume. The single flight ends at the
+    // top step, where the floor landing's thickness shapes its upper end.
     m_document->Regenerate();
     ASSERT_NE(Shape(), nullptr);
     const double volume = VolumeOf(Shape());
-    EXPECT_NEAR(volume, ReferenceVolume(200), 1e-6 * volume);
+    EXPECT_NEAR(volume, ReferenceVolume(StairValues().landingThickness), 1e-6 * volume);
     EXPECT_GT(std::abs(volume - ReferenceVolume(0)), 1.0) << "the floor landing's thickness must matter here";
 }
 
@@ -175,12 +177,7 @@ TEST_F(StairRegenerationTest, EachMissingParameterStopsAndKeepsTheGraphics) {
         for (int i = 0; i < 6; ++i)
             ids[i] = zarn::IParameterDefinitionLibrary::Get(document.get())
                          ->FindIdByIdentity(StairDefinitions()[static_cast<std::size_t>(i)]->GetIdentity());
-        manager->GetFamilyParameterFW(ids[0])->SetDouble(200);
-        manager->GetFamilyParameterFW(ids[1])->SetDouble(150);
-        manager->GetFamilyParameterFW(ids[2])->SetDouble(150);
-        manager->GetFamilyParameterFW(ids[3])->SetInt(3);
-        manager->GetFamilyParameterFW(ids[4])->SetDouble(30);
-        manager->GetFamilyParameterFW(ids[5])->SetCustomData(stairtest::SingleFlightContour());
+        SetStairParameters(document.get(), manager);
         document->Regenerate();
         const zarn::IGraphicsElementShape* built = form->GetElementModelShape()->GetShape();
         ASSERT_NE(built, nullptr);
