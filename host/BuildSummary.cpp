@@ -126,6 +126,8 @@ Json MakeSummary(const BuildRecord& record) {
     summary["files"] = record.files;
     if (!record.failure.empty())
         summary["failure"] = record.failure;
+    for (auto it = record.extra.begin(); it != record.extra.end(); ++it)
+        summary[it.key()] = it.value();
     return summary;
 }
 

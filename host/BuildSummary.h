@@ -33,6 +33,8 @@ struct BuildRecord {
     std::vector<std::string> calculators;  // the calculators the regeneration ran, in order
     std::vector<std::string> files;  // names of the files written into the output folder
     std::string failure;  // why the build stopped early, empty when it ran through
+    // Fields a kind of family adds to its summary, after the shared ones.
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 };
 
 // One node and, for a group, its children; a B-rep node with its body's

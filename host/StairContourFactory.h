@@ -2,7 +2,7 @@
 // Turns the checked contour of a scenario into the stair contour value that
 // the family's contour parameter holds: plan curves, landing polygons, and
 // for every beam its finished body, a vertical prism over its loops.
-#include "host/Scenario.h"
+#include "host/StairScenario.h"
 #include "platform/FamilyCustomData/StairCustomData.h"
 #include "platform/Foundation/OwnerPtr.h"
 

@@ -12,7 +12,7 @@
 #include "host/AddinLoader.h"
 #include "host/ParameterListing.h"
 #include "host/RailingCommands.h"
-#include "host/StairBuildJob.h"
+#include "host/BuildJob.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ std::string ValueOr(const std::map<std::string, std::string>& values, const std:
     return it == values.end() ? fallback : it->second;
 }
 
-host::CreateStairFormFn StairFormEntry(const host::AddinLoader& addin) {
-    return reinterpret_cast<host::CreateStairFormFn>(addin.Symbol("TqStairHost_CreateForm"));
+host::AddinSymbolLookup EntryPoints(const host::AddinLoader& addin) {
+    return [&addin](const char* name) { return addin.Symbol(name); };
 }
 
 int RunBuildCommand(const host::AddinLoader& addin, const std::vector<std::string>& args) {
@@ -59,7 +59,7 @@ int RunBuildCommand(const host::AddinLoader& addin, const std::vector<std::strin
     std::vector<std::string> positional;
     if (!SplitArguments(args, {"--out"}, values, positional) || positional.size() != 1)
         return Usage();
-    return host::RunBuild(StairFormEntry(addin), positional.front(), ValueOr(values, "--out", "out"), std::cout,
+    return host::RunBuild(EntryPoints(addin), positional.front(), ValueOr(values, "--out", "out"), std::cout,
                           std::cerr)
         .status;
 }
@@ -74,7 +74,7 @@ std::vector<std::filesystem::path> ListScenarios(const std::filesystem::path& fo
     return files;
 }
 
-// Builds every shipped scenario; each must end with bodies. Also lists the
+// Builds every shipped scenario; each must end with graphics. Also lists the
 // registered parameter definitions into parameters.tsv.
 int RunDemo(const host::AddinLoader& addin, const std::vector<std::string>& args) {
     std::map<std::string, std::string> values;
@@ -106,10 +106,10 @@ int RunDemo(const host::AddinLoader& addin, const std::vector<std::string>& args
     }
     int status = 0;
     for (const std::filesystem::path& scenario : scenarios) {
-        const host::BuildOutcome outcome = host::RunBuild(StairFormEntry(addin), scenario.string(), out, std::cout, std::cerr);
-        if (outcome.status != 0 || outcome.bodyCount == 0) {
+        const host::BuildOutcome outcome = host::RunBuild(EntryPoints(addin), scenario.string(), out, std::cout, std::cerr);
+        if (outcome.status != 0 || outcome.drawnNodeCount == 0) {
             if (outcome.status == 0)
-                std::cerr << "dorvane-host: " << scenario.string() << " built no bodies\n";
+                std::cerr << "dorvane-host: " << scenario.string() << " drew nothing\n";
             status = 1;
         }
     }

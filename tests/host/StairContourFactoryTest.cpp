@@ -10,9 +10,9 @@ namespace {
 
 host::ContourInput Parse(const char* contourJson) {
     const std::string text = std::string(R"({"kind": "stair", "name": "t", "contour": )") + contourJson + "}";
-    host::Scenario scenario;
+    host::StairScenario scenario;
     host::ScenarioError error;
-    EXPECT_TRUE(host::ParseScenario(text, scenario, error)) << error.ToString();
+    EXPECT_TRUE(host::ParseStairScenario(text, scenario, error)) << error.ToString();
     return scenario.contour.value_or(host::ContourInput());
 }
 

@@ -1,4 +1,4 @@
-#include "host/StairBuildJob.h"
+#include "host/BuildJob.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "host/BuildSummary.h"
-#include "host/Scenario.h"
-#include "host/StairContourFactory.h"
+#include "host/StairFamilyKind.h"
+#include "host/TextFile.h"
 #include "platform/DevService/DebugMessageMgr.h"
 #include "platform/DevService/GuidUtils.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/FamilyService/FamilyService.h"
 #include "platform/Geometry/BodyFileExport.h"
+#include "platform/GraphicsNode/IGraphicsNodeGroup.h"
 #include "platform/Model/IDocument.h"
 #include "platform/Model/IElement.h"
 #include "platform/Model/IParameterDefinition.h"
@@ -23,31 +24,33 @@ namespace host {
 
 namespace {
 
-// The category the host files stair families under.
-const wchar_t kStairCategoryGuid[] = L"8312A0C2-AAB3-4A9E-B46E-F993F1001737";
-
-// The six stair family parameters, found among the registered built-in
-// definitions by their fixed identities.
-enum class StairParameter { LandingThickness, FlightsThickness, RiserHeight, MaxStepNumber, PedalExtend, Contour };
-
-struct StairParameterRow {
-    StairParameter parameter;
-    const char* field;
-    const wchar_t* guid;
+struct KindRow {
+    const char* kind;
+    FamilyKindReader read;
 };
 
-const StairParameterRow kStairParameters[] = {
-    {StairParameter::LandingThickness, "parameters.landingThickness", L"F8972231-5D8B-41CE-BCCC-E1AAFFE89212"},
-    {StairParameter::FlightsThickness, "parameters.flightsThickness", L"5CF8A54D-3D2E-49FA-B715-DB3AF6757A23"},
-    {StairParameter::RiserHeight, "parameters.riserHeight", L"A4F5A935-9430-48BF-A43F-31C68E872587"},
-    {StairParameter::MaxStepNumber, "parameters.maxStepNumber", L"B25D45D9-DC7A-46E3-A44C-F902D19638BD"},
-    {StairParameter::PedalExtend, "parameters.pedalExtend", L"3E715352-D675-4710-9888-812DFBC569C0"},
-    {StairParameter::Contour, "contour", L"276D72B7-F4BF-43C7-8187-DD8C80FEAFF1"},
+// Every kind the build job makes, by the scenario's "kind".
+const KindRow kKinds[] = {
+    {"stair", &ReadStairKind},
 };
+
+FamilyKindReader FindKindReader(const std::string& kind) {
+    for (const KindRow& row : kKinds)
+        if (kind == row.kind)
+            return row.read;
+    return nullptr;
+}
+
+std::string KnownKinds() {
+    std::string names;
+    for (const KindRow& row : kKinds)
+        names += std::string(names.empty() ? "" : ", ") + '"' + row.kind + '"';
+    return names;
+}
 
 const zarn::IParameterDefinition* FindRegistered(const wchar_t* guidText) {
     _GUID guid{};
-    if (!zarn::GuidUtils::FromString(guidText, guid))
+    if (!guidText || !zarn::GuidUtils::FromString(guidText, guid))
         return nullptr;
     for (const zarn::IParameterDefinition* definition : zarn::BuiltInParameterDefinitionRegistry::Get()->GetDefinitions())
         if (definition && definition->GetIdentity().GetGuid() == guid)
@@ -55,46 +58,18 @@ const zarn::IParameterDefinition* FindRegistered(const wchar_t* guidText) {
     return nullptr;
 }
 
-bool IsGiven(const Scenario& scenario, StairParameter parameter) {
-    const StairParameters& values = scenario.parameters;
-    switch (parameter) {
-        case StairParameter::LandingThickness: return values.landingThickness.has_value();
-        case StairParameter::FlightsThickness: return values.flightsThickness.has_value();
-        case StairParameter::RiserHeight: return values.riserHeight.has_value();
-        case StairParameter::MaxStepNumber: return values.maxStepNumber.has_value();
-        case StairParameter::PedalExtend: return values.pedalExtend.has_value();
-        case StairParameter::Contour: return scenario.contour.has_value();
-    }
-    return false;
-}
-
-// Sets the scenario's value on the family parameter (which exists: it was
-// asked for when the document was made).
-void SetValue(zarn::Parameter& target, const Scenario& scenario, StairParameter parameter,
-              zarn::OwnerPtr<tq::StairCustomData>& contour) {
-    const StairParameters& values = scenario.parameters;
-    switch (parameter) {
-        case StairParameter::LandingThickness: target.SetDouble(*values.landingThickness); break;
-        case StairParameter::FlightsThickness: target.SetDouble(*values.flightsThickness); break;
-        case StairParameter::RiserHeight: target.SetDouble(*values.riserHeight); break;
-        case StairParameter::MaxStepNumber: target.SetInt(*values.maxStepNumber); break;
-        case StairParameter::PedalExtend: target.SetDouble(*values.pedalExtend); break;
-        case StairParameter::Contour: target.SetCustomData(std::move(contour)); break;
-    }
-}
-
-// The family's definitions: every registered one, less the stair parameters
-// the scenario leaves out.
-bool ChooseDefinitions(const Scenario& scenario, std::vector<const zarn::IParameterDefinition*>& chosen,
-                       std::string& problem) {
+// The family's definitions: every registered one, less the kind's
+// parameters the scenario leaves out.
+bool ChooseDefinitions(const std::vector<FamilyParameterValue>& parameters,
+                       std::vector<const zarn::IParameterDefinition*>& chosen, std::string& problem) {
     std::vector<const zarn::IParameterDefinition*> leftOut;
-    for (const StairParameterRow& row : kStairParameters) {
-        const zarn::IParameterDefinition* definition = FindRegistered(row.guid);
+    for (const FamilyParameterValue& parameter : parameters) {
+        const zarn::IParameterDefinition* definition = FindRegistered(parameter.guid);
         if (!definition) {
-            problem = std::string("the add-in registered no definition for ") + row.field;
+            problem = "the add-in registered no definition for " + parameter.field;
             return false;
         }
-        if (!IsGiven(scenario, row.parameter))
+        if (!parameter.given)
             leftOut.push_back(definition);
     }
     for (const zarn::IParameterDefinition* definition : zarn::BuiltInParameterDefinitionRegistry::Get()->GetDefinitions()) {
@@ -107,26 +82,54 @@ bool ChooseDefinitions(const Scenario& scenario, std::vector<const zarn::IParame
     return true;
 }
 
-bool SetStairValues(zarn::IDocument* document, const Scenario& scenario, zarn::OwnerPtr<tq::StairCustomData>& contour,
-                    std::string& problem) {
+zarn::OwnerPtr<zarn::IDocument> MakeFamilyDocument(const FamilyKind& kind,
+                                                   const std::vector<FamilyParameterValue>& parameters,
+                                                   std::string& problem) {
+    std::vector<const zarn::IParameterDefinition*> definitions;
+    if (!ChooseDefinitions(parameters, definitions, problem))
+        return nullptr;
+    _GUID category{};
+    zarn::GuidUtils::FromString(kind.CategoryGuid(), category);
+    zarn::OwnerPtr<zarn::IDocument> document =
+        tolv::FamilyDocumentUtils::CreateFamilyDocument(zarn::UniIdentity(category, kind.CategoryName()), definitions);
+    if (!document)
+        problem = "the family document could not be made";
+    return document;
+}
+
+// Sets the given values on the family's parameters (which exist: they were
+// asked for when the document was made).
+bool SetFamilyValues(zarn::IDocument* document, std::vector<FamilyParameterValue>& parameters, std::string& problem) {
     tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
     zarn::IParameterDefinitionLibrary* library = zarn::IParameterDefinitionLibrary::Get(document);
     if (!manager || !library) {
         problem = "the family document has no family manager or no definition library";
         return false;
     }
-    for (const StairParameterRow& row : kStairParameters) {
-        if (!IsGiven(scenario, row.parameter))
+    for (FamilyParameterValue& value : parameters) {
+        if (!value.given)
             continue;
-        const int id = library->FindIdByIdentity(FindRegistered(row.guid)->GetIdentity());
+        const int id = library->FindIdByIdentity(FindRegistered(value.guid)->GetIdentity());
         zarn::Parameter* parameter = manager->GetFamilyParameterFW(id);
         if (!parameter) {
-            problem = std::string("the family did not take the parameter of ") + row.field;
+            problem = "the family did not take the parameter of " + value.field;
             return false;
         }
-        SetValue(*parameter, scenario, row.parameter, contour);
+        value.assign(*parameter);
     }
     return true;
+}
+
+int CountDrawnNodes(const zarn::IGraphicsNode* node) {
+    if (!node)
+        return 0;
+    const auto* group = dynamic_cast<const zarn::IGraphicsNodeGroup*>(node);
+    if (!group)
+        return 1;
+    int count = 0;
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        count += CountDrawnNodes(group->GetChild(i));
+    return count;
 }
 
 void RemoveStale(const std::filesystem::path& path) {
@@ -154,20 +157,38 @@ void RecordReports(zarn::IDocument* document, BuildRecord& record) {
 
 }  // namespace
 
-BuildOutcome RunBuild(CreateStairFormFn createForm, const std::string& scenarioPath, const std::string& outFolder,
+std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const AddinSymbolLookup& addin,
+                                             ScenarioError& error) {
+    std::string text;
+    std::string reason;
+    if (!ReadWholeFile(path, text, reason)) {
+        error = {std::string(), reason};
+        return nullptr;
+    }
+    scenario::Json document;
+    if (!scenario::ParseJson(text, document, error))
+        return nullptr;
+    std::unique_ptr<FamilyKind> kind;
+    const KindContext context{addin, std::filesystem::path(path).parent_path()};
+    scenario::ReadChecked([&] {
+        const FamilyKindReader read = FindKindReader(scenario::ReadKind(document));
+        if (!read)
+            scenario::Fail("kind", "expected one of " + KnownKinds());
+        kind = read(document, context);
+    }, error);
+    return kind;
+}
+
+BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenarioPath, const std::string& outFolder,
                       std::ostream& out, std::ostream& err) {
     BuildOutcome outcome;
-    Scenario scenario;
     ScenarioError error;
-    if (!ReadScenario(scenarioPath, scenario, error)) {
+    std::unique_ptr<FamilyKind> kind = ReadScenarioFile(scenarioPath, addin, error);
+    if (!kind) {
         err << "dorvane-host: " << scenarioPath << ": " << error.ToString() << '\n';
         return outcome;
     }
-    zarn::OwnerPtr<tq::StairCustomData> contour;
-    if (scenario.contour && !MakeStairContour(*scenario.contour, contour, error)) {
-        err << "dorvane-host: " << scenarioPath << ": " << error.ToString() << '\n';
-        return outcome;
-    }
+    const std::string name = kind->Name();
     std::error_code folderError;
     std::filesystem::create_directories(outFolder, folderError);
     if (folderError) {
@@ -175,34 +196,23 @@ BuildOutcome RunBuild(CreateStairFormFn createForm, const std::string& scenarioP
         return outcome;
     }
     const std::filesystem::path folder(outFolder);
-    const std::filesystem::path stepPath = folder / (scenario.name + ".step");
-    const std::filesystem::path stlPath = folder / (scenario.name + ".stl");
-    const std::filesystem::path summaryPath = folder / (scenario.name + ".summary.json");
+    const std::filesystem::path stepPath = folder / (name + ".step");
+    const std::filesystem::path stlPath = folder / (name + ".stl");
+    const std::filesystem::path summaryPath = folder / (name + ".summary.json");
 
     // Only this run's reports go into the summary.
     zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
     zarn::NotificationUtils::ClearNotifications();
 
     BuildRecord record;
-    record.name = scenario.name;
+    record.name = name;
     record.scenario = scenarioPath;
-    std::vector<const zarn::IParameterDefinition*> definitions;
     std::string problem;
-    zarn::OwnerPtr<zarn::IDocument> document;
-    if (ChooseDefinitions(scenario, definitions, problem)) {
-        _GUID category{};
-        zarn::GuidUtils::FromString(kStairCategoryGuid, category);
-        document = tolv::FamilyDocumentUtils::CreateFamilyDocument(zarn::UniIdentity(category, L"Stairs"), definitions);
-        if (!document)
-            problem = "the family document could not be made";
-    }
+    std::vector<FamilyParameterValue> parameters = kind->Parameters();
+    zarn::OwnerPtr<zarn::IDocument> document = MakeFamilyDocument(*kind, parameters, problem);
     zarn::IElement* form = nullptr;
-    if (document && SetStairValues(document.get(), scenario, contour, problem)) {
-        if (!createForm)
-            problem = "the add-in exports no stair form entry point (TqStairHost_CreateForm)";
-        else if (!(form = createForm(document.get())))
-            problem = "the add-in made no stair form";
-    }
+    if (document && SetFamilyValues(document.get(), parameters, problem))
+        form = kind->CreateForm(*document, problem);
     if (form) {
         record.elementId = form->GetElementId().AsInt64();
         for (const zarn::RegenerationRecord& run : document->Regenerate())
@@ -234,6 +244,8 @@ BuildOutcome RunBuild(CreateStairFormFn createForm, const std::string& scenarioP
             err << "dorvane-host: cannot write " << stlPath.string() << '\n';
         written = step && stl;
     }
+    if (form && !kind->WriteOwnOutput(*document, *form, {folder, name}, record, err))
+        written = false;
     record.files.push_back(summaryPath.filename().string());
     if (!WriteSummary(MakeSummary(record), summaryPath)) {
         err << "dorvane-host: cannot write " << summaryPath.string() << '\n';
@@ -242,7 +254,7 @@ BuildOutcome RunBuild(CreateStairFormFn createForm, const std::string& scenarioP
 
     if (!problem.empty())
         err << "dorvane-host: " << scenarioPath << ": " << problem << '\n';
-    out << scenario.name << ": " << bodies.size() << " bod" << (bodies.size() == 1 ? "y" : "ies") << ", "
+    out << name << ": " << bodies.size() << " bod" << (bodies.size() == 1 ? "y" : "ies") << ", "
         << record.transactionErrors.size() << " transaction error(s), " << record.warnings.size()
         << " warning(s); wrote";
     for (const std::string& file : record.files)
@@ -250,6 +262,7 @@ BuildOutcome RunBuild(CreateStairFormFn createForm, const std::string& scenarioP
     out << '\n';
     outcome.status = problem.empty() && written ? 0 : 1;
     outcome.bodyCount = static_cast<int>(bodies.size());
+    outcome.drawnNodeCount = CountDrawnNodes(record.shape);
     return outcome;
 }
 

@@ -1,31 +1,38 @@
-#include "host/Scenario.h"
+#include "host/ScenarioReader.h"
 
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "host/TextFile.h"
 #include "platform/Foundation/Constants.h"
 
 namespace host {
 
-namespace {
+PlanPoint CurveInput::StartPoint() const {
+    if (kind == Kind::Line)
+        return start;
+    return {center.x + radius * std::cos(startAngle), center.y + radius * std::sin(startAngle)};
+}
 
-using Json = nlohmann::json;
+PlanPoint CurveInput::EndPoint() const {
+    if (kind == Kind::Line)
+        return end;
+    return {center.x + radius * std::cos(endAngle), center.y + radius * std::sin(endAngle)};
+}
+
+namespace scenario {
+
+[[noreturn]] void Fail(const std::string& field, const std::string& message) {
+    throw ScenarioFieldError{{field, message}};
+}
+
+namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 constexpr std::size_t kMaxNameLength = 100;
 
-// Thrown inside the reader only; ParseScenario turns it into its answer.
-struct FieldError {
-    ScenarioError error;
-};
-
-[[noreturn]] void Fail(const std::string& field, const std::string& message) { throw FieldError{{field, message}}; }
+}  // namespace
 
 std::string Member(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
 std::string Item(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
@@ -39,7 +46,6 @@ std::string Format(double value) {
 
 double Distance(const PlanPoint& a, const PlanPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// An object whose every key is one of `known`.
 void ExpectObject(const Json& value, const std::string& path, std::initializer_list<const char*> known) {
     if (!value.is_object())
         Fail(path, "expected an object");
@@ -105,6 +111,8 @@ PlanPoint ReadPoint(const Json& value, const std::string& path) {
     return {ReadNumber(value[0], Item(path, 0)), ReadNumber(value[1], Item(path, 1))};
 }
 
+namespace {
+
 CurveInput ReadLine(const Json& value, const std::string& path) {
     if (!value.is_array() || value.size() != 2)
         Fail(path, "expected two points [[x0, y0], [x1, y1]]");
@@ -138,6 +146,8 @@ CurveInput ReadArc(const Json& value, const std::string& path) {
     return curve;
 }
 
+}  // namespace
+
 CurveInput ReadCurve(const Json& value, const std::string& path) {
     if (!value.is_object() || value.size() != 1 || !(value.contains("line") || value.contains("arc")))
         Fail(path, "expected \"line\" or \"arc\"");
@@ -151,6 +161,8 @@ std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& 
         return std::nullopt;
     return ReadCurve(value, path);
 }
+
+namespace {
 
 LoopInput ReadPolyline(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"points"});
@@ -176,6 +188,8 @@ LoopInput ReadPolyline(const Json& value, const std::string& path) {
     }
     return loop;
 }
+
+}  // namespace
 
 LoopInput ReadLoop(const Json& value, const std::string& path) {
     if (value.is_object())
@@ -233,202 +247,72 @@ bool IsOnCurve(const PlanPoint& point, const CurveInput& curve) {
     return turn <= std::fabs(curve.endAngle - curve.startAngle);
 }
 
-std::optional<RiserInput> ReadRiser(const Json& value, const std::string& path,
-                                   const std::optional<CurveInput>& rightBoundary) {
-    if (value.is_null())
-        return std::nullopt;
-    ExpectObject(value, path, {"curve", "number"});
-    RiserInput riser;
-    riser.curve = ReadCurveOrNull(Required(value, path, "curve"), Member(path, "curve"));
-    riser.number = ReadInt(Required(value, path, "number"), Member(path, "number"));
-    // The flight's steps are placed where each riser meets the right
-    // boundary, found as the riser end that lies on it: a riser that touches
-    // the boundary nowhere would put its step somewhere else.
-    if (riser.curve && rightBoundary && !IsOnCurve(riser.curve->StartPoint(), *rightBoundary) &&
-        !IsOnCurve(riser.curve->EndPoint(), *rightBoundary))
-        Fail(Member(path, "curve"), "neither end lies on the flight's right boundary");
-    return riser;
+void ExpectScenarioObject(const Json& value, std::initializer_list<const char*> known) {
+    if (!value.is_object())
+        Fail("", "expected an object");
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        bool isKnown = it.key() == "kind" || it.key() == "name" || it.key() == "description";
+        for (const char* key : known)
+            isKnown = isKnown || it.key() == key;
+        if (!isKnown)
+            Fail(it.key(), "unknown field");
+    }
+    if (const Json* description = Optional(value, "description"); description && !description->is_string())
+        Fail("description", "expected a string");
 }
 
-std::optional<FlightInput> ReadFlight(const Json& value, const std::string& path) {
-    if (value.is_null())
-        return std::nullopt;
-    ExpectObject(value, path, {"left", "right", "risers", "endWithRiser", "firstRiserExtendHeight"});
-    FlightInput flight;
-    flight.left = ReadCurveOrNull(Required(value, path, "left"), Member(path, "left"));
-    flight.right = ReadCurveOrNull(Required(value, path, "right"), Member(path, "right"));
-    const std::string risersPath = Member(path, "risers");
-    const Json& risers = ReadArray(Required(value, path, "risers"), risersPath);
-    for (std::size_t i = 0; i < risers.size(); ++i)
-        flight.risers.push_back(ReadRiser(risers[i], Item(risersPath, i), flight.right));
-    if (const Json* endWithRiser = Optional(value, "endWithRiser"))
-        flight.endWithRiser = ReadBool(*endWithRiser, Member(path, "endWithRiser"));
-    if (const Json* extend = Optional(value, "firstRiserExtendHeight"))
-        flight.firstRiserExtendHeight = ReadNumber(*extend, Member(path, "firstRiserExtendHeight"));
-    return flight;
-}
-
-std::optional<LandingInput> ReadLanding(const Json& value, const std::string& path) {
-    if (value.is_null())
-        return std::nullopt;
-    ExpectObject(value, path, {"loops", "alignStepNumber"});
-    LandingInput landing;
-    landing.loops = ReadLoops(value, path);
-    landing.alignStepNumber = ReadInt(Required(value, path, "alignStepNumber"), Member(path, "alignStepNumber"));
-    return landing;
-}
-
-std::optional<BeamInput> ReadBeam(const Json& value, const std::string& path) {
-    if (value.is_null())
-        return std::nullopt;
-    ExpectObject(value, path, {"loops", "bottom", "top"});
-    BeamInput beam;
-    beam.loops = ReadLoops(value, path);
-    beam.bottom = ReadNumber(Required(value, path, "bottom"), Member(path, "bottom"));
-    beam.top = ReadNumber(Required(value, path, "top"), Member(path, "top"));
-    if (!(beam.top - beam.bottom > zarn::Constants::LENGTH_EPS))
-        Fail(Member(path, "top"), "must lie above bottom");
-    return beam;
-}
-
-int ReadIndex(const Json& object, const std::string& path, const char* key, std::size_t count, const char* what) {
-    const std::string field = Member(path, key);
-    const int index = ReadInt(Required(object, path, key), field);
-    if (index < 0 || static_cast<std::size_t>(index) >= count)
-        Fail(field, "names no " + std::string(what) + " (the contour has " + std::to_string(count) + ")");
-    return index;
-}
-
-std::optional<RelationInput> ReadRelation(const Json& value, const std::string& path, const ContourInput& contour) {
-    if (value.is_null())
-        return std::nullopt;
-    ExpectObject(value, path, {"flight", "landing", "type"});
-    RelationInput relation;
-    relation.flight = ReadIndex(value, path, "flight", contour.flights.size(), "flight");
-    relation.landing = ReadIndex(value, path, "landing", contour.landings.size(), "landing");
-    relation.type = ReadInt(Required(value, path, "type"), Member(path, "type"));
-    return relation;
-}
-
-template <class T, class ReadFn>
-std::vector<std::optional<T>> ReadList(const Json& object, const std::string& path, const char* key, ReadFn read) {
-    std::vector<std::optional<T>> entries;
-    const Json* list = Optional(object, key);
-    if (!list)
-        return entries;
-    const std::string listPath = Member(path, key);
-    ReadArray(*list, listPath);
-    for (std::size_t i = 0; i < list->size(); ++i)
-        entries.push_back(read((*list)[i], Item(listPath, i)));
-    return entries;
-}
-
-ContourInput ReadContour(const Json& value, const std::string& path) {
-    ExpectObject(value, path, {"flights", "landings", "beams", "relations"});
-    ContourInput contour;
-    contour.flights = ReadList<FlightInput>(value, path, "flights", ReadFlight);
-    contour.landings = ReadList<LandingInput>(value, path, "landings", ReadLanding);
-    contour.beams = ReadList<BeamInput>(value, path, "beams", ReadBeam);
-    contour.relations = ReadList<RelationInput>(value, path, "relations", [&](const Json& item, const std::string& at) {
-        return ReadRelation(item, at, contour);
-    });
-    return contour;
-}
-
-StairParameters ReadParameters(const Json& value, const std::string& path) {
-    ExpectObject(value, path, {"landingThickness", "flightsThickness", "riserHeight", "maxStepNumber", "pedalExtend"});
-    StairParameters parameters;
-    auto number = [&](const char* key, std::optional<double>& out) {
-        if (const Json* item = Optional(value, key))
-            out = ReadNumber(*item, Member(path, key));
-    };
-    number("landingThickness", parameters.landingThickness);
-    number("flightsThickness", parameters.flightsThickness);
-    number("riserHeight", parameters.riserHeight);
-    if (const Json* item = Optional(value, "maxStepNumber"))
-        parameters.maxStepNumber = ReadInt(*item, Member(path, "maxStepNumber"));
-    number("pedalExtend", parameters.pedalExtend);
-    return parameters;
-}
-
-// The name becomes part of file names inside the output folder, so it may
-// not reach outside it or hide a file: no separators, no leading dot.
-std::string ReadName(const Json& value, const std::string& path) {
+std::string ReadString(const Json& value, const std::string& path) {
     if (!value.is_string())
         Fail(path, "expected a string");
-    const std::string name = value.get<std::string>();
+    return value.get<std::string>();
+}
+
+std::string ReadKind(const Json& top) {
+    if (!top.is_object())
+        Fail("", "expected an object");
+    return ReadString(Required(top, "", "kind"), "kind");
+}
+
+// The name may not reach outside the output folder or hide a file: no
+// separators, no leading dot.
+std::string ReadName(const Json& top) {
+    const std::string name = ReadString(Required(top, "", "name"), "name");
     if (name.empty() || name.size() > kMaxNameLength)
-        Fail(path, "must hold 1 to " + std::to_string(kMaxNameLength) + " characters");
+        Fail("name", "must hold 1 to " + std::to_string(kMaxNameLength) + " characters");
     for (char c : name) {
         const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                              c == '_' || c == '-' || c == '.';
         if (!allowed)
-            Fail(path, "may hold only letters, digits, '_', '-' and '.'");
+            Fail("name", "may hold only letters, digits, '_', '-' and '.'");
     }
     if (name.front() == '.')
-        Fail(path, "may not start with '.'");
+        Fail("name", "may not start with '.'");
     return name;
 }
 
-Scenario ReadTop(const Json& value) {
-    ExpectObject(value, "", {"kind", "name", "description", "parameters", "contour"});
-    Scenario scenario;
-    const Json& kind = Required(value, "", "kind");
-    if (!kind.is_string() || kind.get<std::string>() != "stair")
-        Fail("kind", "expected \"stair\"");
-    scenario.kind = "stair";
-    scenario.name = ReadName(Required(value, "", "name"), "name");
-    if (const Json* description = Optional(value, "description"); description && !description->is_string())
-        Fail("description", "expected a string");
-    if (const Json* parameters = Optional(value, "parameters"))
-        scenario.parameters = ReadParameters(*parameters, "parameters");
-    if (const Json* contour = Optional(value, "contour"))
-        scenario.contour = ReadContour(*contour, "contour");
-    return scenario;
-}
-
-}  // namespace
-
-PlanPoint CurveInput::StartPoint() const {
-    if (kind == Kind::Line)
-        return start;
-    return {center.x + radius * std::cos(startAngle), center.y + radius * std::sin(startAngle)};
-}
-
-PlanPoint CurveInput::EndPoint() const {
-    if (kind == Kind::Line)
-        return end;
-    return {center.x + radius * std::cos(endAngle), center.y + radius * std::sin(endAngle)};
-}
-
-bool ParseScenario(const std::string& text, Scenario& scenario, ScenarioError& error) {
-    Json document;
+bool ParseJson(const std::string& text, Json& document, ScenarioError& error) {
     try {
         document = Json::parse(text);
+        return true;
     } catch (const Json::exception& failure) {
         error = {std::string(), std::string("not valid JSON: ") + failure.what()};
         return false;
     }
+}
+
+bool ReadChecked(const std::function<void()>& read, ScenarioError& error) {
     try {
-        scenario = ReadTop(document);
+        read();
         return true;
-    } catch (const FieldError& failure) {
+    } catch (const ScenarioFieldError& failure) {
         error = failure.error;
     } catch (const Json::exception& failure) {
-        // Not expected after the checks above; reported rather than let out.
+        // Not expected after the checks of each read; reported rather than let out.
         error = {std::string(), std::string("cannot read the scenario: ") + failure.what()};
     }
     return false;
 }
 
-bool ReadScenario(const std::string& path, Scenario& scenario, ScenarioError& error) {
-    std::string text;
-    std::string reason;
-    if (!ReadWholeFile(path, text, reason)) {
-        error = {std::string(), reason};
-        return false;
-    }
-    return ParseScenario(text, scenario, error);
-}
+}  // namespace scenario
 
 }  // namespace host

@@ -1,12 +1,15 @@
-#include "host/Scenario.h"
+#include "host/StairScenario.h"
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "host/BuildJob.h"
 
 namespace {
 
@@ -52,11 +55,10 @@ Json ValidStair() {
 }
 
 TEST(ScenarioTest, ReadsEveryPartOfAValidStair) {
-    host::Scenario scenario;
+    host::StairScenario scenario;
     host::ScenarioError error;
-    ASSERT_TRUE(host::ParseScenario(ValidStair().dump(), scenario, error)) << error.ToString();
+    ASSERT_TRUE(host::ParseStairScenario(ValidStair().dump(), scenario, error)) << error.ToString();
 
-    EXPECT_EQ(scenario.kind, "stair");
     EXPECT_EQ(scenario.name, "two-part_stair.v1");
     EXPECT_EQ(scenario.parameters.landingThickness, 200.0);
     EXPECT_EQ(scenario.parameters.maxStepNumber, 6);
@@ -105,9 +107,9 @@ TEST(ScenarioTest, ReadsEveryPartOfAValidStair) {
 }
 
 TEST(ScenarioTest, LeftOutParametersAndContourStayLeftOut) {
-    host::Scenario scenario;
+    host::StairScenario scenario;
     host::ScenarioError error;
-    ASSERT_TRUE(host::ParseScenario(R"({"kind": "stair", "name": "bare", "parameters": {"riserHeight": 150}})",
+    ASSERT_TRUE(host::ParseStairScenario(R"({"kind": "stair", "name": "bare", "parameters": {"riserHeight": 150}})",
                                     scenario, error))
         << error.ToString();
     EXPECT_FALSE(scenario.parameters.landingThickness.has_value());
@@ -115,7 +117,7 @@ TEST(ScenarioTest, LeftOutParametersAndContourStayLeftOut) {
     EXPECT_EQ(scenario.parameters.riserHeight, 150.0);
     EXPECT_FALSE(scenario.contour.has_value());
 
-    ASSERT_TRUE(host::ParseScenario(R"({"kind": "stair", "name": "empty", "contour": {}})", scenario, error));
+    ASSERT_TRUE(host::ParseStairScenario(R"({"kind": "stair", "name": "empty", "contour": {}})", scenario, error));
     ASSERT_TRUE(scenario.contour.has_value());
     EXPECT_TRUE(scenario.contour->flights.empty());
     EXPECT_TRUE(scenario.contour->relations.empty());
@@ -139,9 +141,9 @@ TEST_P(BrokenScenarioTest, NamesTheOffendingField) {
     else
         document[pointer.parent_pointer()].erase(pointer.back());
 
-    host::Scenario scenario;
+    host::StairScenario scenario;
     host::ScenarioError error;
-    ASSERT_FALSE(host::ParseScenario(document.dump(), scenario, error));
+    ASSERT_FALSE(host::ParseStairScenario(document.dump(), scenario, error));
     EXPECT_EQ(error.field, broken.field) << error.ToString();
     EXPECT_NE(error.message.find(broken.message), std::string::npos) << error.ToString();
 }
@@ -232,24 +234,32 @@ std::string CaseName(const testing::TestParamInfo<BrokenCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Table, BrokenScenarioTest, testing::ValuesIn(kBrokenCases), CaseName);
 
 TEST(ScenarioTest, RejectsTextThatIsNoScenario) {
-    host::Scenario scenario;
+    host::StairScenario scenario;
     host::ScenarioError error;
     for (const char* text : {"", "{\"kind\": \"stair\",", "[1, 2]", "\"stair\"", "{\"kind\": \"stair\"} trailing"}) {
-        EXPECT_FALSE(host::ParseScenario(text, scenario, error)) << text;
+        EXPECT_FALSE(host::ParseStairScenario(text, scenario, error)) << text;
         EXPECT_TRUE(error.field.empty()) << text << ": " << error.ToString();
         EXPECT_FALSE(error.message.empty()) << text;
     }
     // A number the double range cannot hold is not let through as infinity.
-    EXPECT_FALSE(host::ParseScenario(R"({"kind": "stair", "name": "n", "parameters": {"riserHeight": 1e999}})",
+    EXPECT_FALSE(host::ParseStairScenario(R"({"kind": "stair", "name": "n", "parameters": {"riserHeight": 1e999}})",
                                      scenario, error));
     EXPECT_FALSE(error.message.empty());
 }
 
 TEST(ScenarioTest, ReportsAFileThatCannotBeOpened) {
-    host::Scenario scenario;
     host::ScenarioError error;
-    EXPECT_FALSE(host::ReadScenario("/nonexistent/scenario.json", scenario, error));
+    EXPECT_FALSE(host::ReadScenarioFile("/nonexistent/scenario.json", nullptr, error));
     EXPECT_NE(error.message.find("cannot open /nonexistent/scenario.json"), std::string::npos);
+}
+
+TEST(ScenarioTest, AnUnknownKindIsRefusedWithTheKindsTheHostKnows) {
+    const std::string path = testing::TempDir() + "unknown-kind.json";
+    std::ofstream(path) << R"({"kind": "escalator", "name": "e"})";
+    host::ScenarioError error;
+    EXPECT_FALSE(host::ReadScenarioFile(path, nullptr, error));
+    EXPECT_EQ(error.field, "kind");
+    EXPECT_NE(error.message.find("\"stair\""), std::string::npos) << error.ToString();
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// The pieces every scenario file is read with: plan geometry, field paths
+// and checked reads of JSON values. A scenario is checked completely before
+// anything is built; a read that finds a fault throws ScenarioFieldError
+// naming the offending field the way a reader of the file would write it
+// ("contour.flights[0].risers[2].curve"), and ReadChecked turns that into an
+// answer.
+//
+// Lengths are in mm, angles in radians.
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace host {
+
+struct PlanPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// {"line": [[x0, y0], [x1, y1]]} or {"arc": {"center": [x, y], "radius": r,
+// "startAngle": a0, "endAngle": a1, "anticlockwise": bool}}.
+struct CurveInput {
+    enum class Kind { Line, Arc };
+    Kind kind = Kind::Line;
+    PlanPoint start;  // line only
+    PlanPoint end;    // line only
+    PlanPoint center;  // arc only, with the four below
+    double radius = 0.0;
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+    bool anticlockwise = true;
+
+    PlanPoint StartPoint() const;
+    PlanPoint EndPoint() const;
+};
+
+// A closed chain of curves. A polyline ({"points": [...]}) arrives here as
+// its line segments, closed when the file did not repeat the first point.
+using LoopInput = std::vector<CurveInput>;
+
+struct ScenarioError {
+    std::string field;  // empty for an error of the whole file
+    std::string message;
+
+    std::string ToString() const { return field.empty() ? message : field + ": " + message; }
+};
+
+struct ScenarioFieldError {
+    ScenarioError error;
+};
+
+namespace scenario {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& field, const std::string& message);
+
+std::string Member(const std::string& path, const char* key);
+std::string Item(const std::string& path, std::size_t index);
+std::string Format(double value);
+double Distance(const PlanPoint& a, const PlanPoint& b);
+
+// An object whose every key is one of `known`.
+void ExpectObject(const Json& value, const std::string& path, std::initializer_list<const char*> known);
+// The top object of a scenario: its own keys and the ones every scenario has
+// ("kind", "name", "description").
+void ExpectScenarioObject(const Json& value, std::initializer_list<const char*> known);
+
+const Json& Required(const Json& object, const std::string& path, const char* key);
+const Json* Optional(const Json& object, const char* key);
+
+double ReadNumber(const Json& value, const std::string& path);
+int ReadInt(const Json& value, const std::string& path);
+bool ReadBool(const Json& value, const std::string& path);
+std::string ReadString(const Json& value, const std::string& path);
+const Json& ReadArray(const Json& value, const std::string& path);
+PlanPoint ReadPoint(const Json& value, const std::string& path);
+
+CurveInput ReadCurve(const Json& value, const std::string& path);
+std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& path);
+LoopInput ReadLoop(const Json& value, const std::string& path);
+// The object's "loops": the outer loop first, holes after it.
+std::vector<LoopInput> ReadLoops(const Json& object, const std::string& path);
+
+// Whether the point lies on the curve, within the length tolerance.
+bool IsOnCurve(const PlanPoint& point, const CurveInput& curve);
+
+// The object's optional list `key`, each entry read by `read` (which sees
+// null entries too); absent: no entries.
+template <class T, class ReadFn>
+std::vector<T> ReadList(const Json& object, const std::string& path, const char* key, ReadFn read) {
+    std::vector<T> entries;
+    const Json* list = Optional(object, key);
+    if (!list)
+        return entries;
+    const std::string listPath = Member(path, key);
+    ReadArray(*list, listPath);
+    for (std::size_t i = 0; i < list->size(); ++i)
+        entries.push_back(read((*list)[i], Item(listPath, i)));
+    return entries;
+}
+
+// The scenario's "kind" and "name", checked; the name becomes part of file
+// names inside the output folder.
+std::string ReadKind(const Json& top);
+std::string ReadName(const Json& top);
+
+// Parses JSON text; false with an error of the whole file when it is not JSON.
+bool ParseJson(const std::string& text, Json& document, ScenarioError& error);
+// Runs a checked read; false with the error it found. Never throws.
+bool ReadChecked(const std::function<void()>& read, ScenarioError& error);
+
+}  // namespace scenario
+
+}  // namespace host
