@@ -34,6 +34,7 @@ const ExpectedDefinition kExpected[] = {
 struct LibrarySchemas {
     std::size_t all = 0;
     std::size_t stairForm = 0;
+    std::size_t drawingFrame = 0;
 };
 
 LibrarySchemas CountLibrarySchemas() {
@@ -44,6 +45,8 @@ LibrarySchemas CountLibrarySchemas() {
         ++count.all;
         if (schema->GetName().rfind(L"StairFamilyForm", 0) == 0)
             ++count.stairForm;
+        if (schema->GetName().rfind(L"DrawingFrameFamily", 0) == 0)
+            ++count.drawingFrame;
     }
     return count;
 }
@@ -153,6 +156,7 @@ TEST_F(BuiltInParameterLoad, TextsAreTranslatedUnderTheModuleDescriptionFirst) {
 
 // Loading runs the library's initialisers across its source files in a fixed
 // order: the stair definitions before any persistent schema of the library,
+// the drawing frame's schemas between the stair and the ramp definitions,
 // both groups of definitions before the stair form's schemas.
 TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
     const std::size_t stairCalls = 3 * 35;
@@ -161,6 +165,8 @@ TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
         SCOPED_TRACE(kExpected[i / 3].getter);
         if (i < stairCalls) {
             EXPECT_EQ(Calls()[i].schemasSoFar.all, 0u);
+        } else {
+            EXPECT_EQ(Calls()[i].schemasSoFar.drawingFrame, 2u);
         }
         EXPECT_EQ(Calls()[i].schemasSoFar.stairForm, 0u);
     }
