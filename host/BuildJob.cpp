@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/BuildSummary.h"
+#include "host/FrameFamilyKind.h"
 #include "host/StairFamilyKind.h"
 #include "host/TextFile.h"
 #include "platform/DevService/DebugMessageMgr.h"
@@ -32,6 +33,7 @@ struct KindRow {
 // Every kind the build job makes, by the scenario's "kind".
 const KindRow kKinds[] = {
     {"stair", &ReadStairKind},
+    {"frame", &ReadFrameKind},
 };
 
 FamilyKindReader FindKindReader(const std::string& kind) {
