@@ -262,5 +262,51 @@ TEST_F(AdjustPositionTest, FailuresStopWhereTheyAreMet) {
     }
 }
 
+// A document that has no element-report service, over a real one.
+class DocumentWithoutReports : public zarn::IDocument {
+public:
+    explicit DocumentWithoutReports(zarn::IDocument& inner) : m_inner(inner) {}
+    bool IsFamilyDocument() const override { return m_inner.IsFamilyDocument(); }
+    zarn::IElement* AddElement(zarn::OwnerPtr<zarn::NdbObject> element) override {
+        return m_inner.AddElement(std::move(element));
+    }
+    zarn::IElement* GetElementById(const zarn::ElementId& id) const override { return m_inner.GetElementById(id); }
+    std::vector<zarn::IElement*> GetElements() const override { return m_inner.GetElements(); }
+    bool DeleteElement(const zarn::ElementId& id) override { return m_inner.DeleteElement(id); }
+    zarn::ElementReportService* GetElementReportService() override { return nullptr; }
+    zarn::IParameterDefinitionLibrary* GetParameterDefinitionLibrary() override {
+        return m_inner.GetParameterDefinitionLibrary();
+    }
+    void AddTransactionError(zarn::OwnerPtr<zarn::ITransactionError> error) override {
+        m_inner.AddTransactionError(std::move(error));
+    }
+    std::vector<const zarn::ITransactionError*> GetTransactionErrors() const override {
+        return m_inner.GetTransactionErrors();
+    }
+    void ClearTransactionErrors() override { m_inner.ClearTransactionErrors(); }
+    zarn::ElementId GetCategoryStyleId(const zarn::UniIdentity& category) override {
+        return m_inner.GetCategoryStyleId(category);
+    }
+    std::vector<zarn::RegenerationRecord> Regenerate() override { return m_inner.Regenerate(); }
+
+private:
+    zarn::IDocument& m_inner;
+};
+
+TEST_F(AdjustPositionTest, WithoutAReportServiceThePlacementGoesOnUnreported) {
+    DrawingFrameFamily* frame = RegeneratedFrame(DrawingLayoutFrameType::Landscape, DrawingWideCodeType::A1);
+    ASSERT_NE(frame, nullptr);
+    DocumentWithoutReports document(*m_document);
+    zarn::IInstance* first = DrawingFrameFamily::CreateFamilyInstance(
+        &document, zarn::UniIdentity(), zarn::FilePath(WriteFamily("Title.zfam", {Box(-180, 0, 0, 0, 60, 0)})),
+        L"title", zarn::ElementId::InvalidID);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Warnings(L"pReportService为空", "tq::DrawingFrameFamily::CreateFamilyInstance"), 1u);
+    EXPECT_TRUE(DrawingFrameFamily::AdjustPosition(&document, frame, first, nullptr));
+    EXPECT_EQ(Warnings(L"pReportService为空", "tq::DrawingFrameFamily::AdjustPosition"), 1u);
+    ExpectBox(BoxOf(first), Box(651, -584, 0, 831, -524, 0));
+    EXPECT_TRUE(m_document->GetElementReportService()->GetReports().empty());
+}
+
 }  // namespace
 }  // namespace frametest
