@@ -7,6 +7,7 @@
 
 #include "host/BuildSummary.h"
 #include "host/FrameFamilyKind.h"
+#include "host/RampFamilyKind.h"
 #include "host/StairFamilyKind.h"
 #include "host/TextFile.h"
 #include "platform/DevService/DebugMessageMgr.h"
@@ -34,6 +35,7 @@ struct KindRow {
 const KindRow kKinds[] = {
     {"stair", &ReadStairKind},
     {"frame", &ReadFrameKind},
+    {"ramp", &ReadRampKind},
 };
 
 FamilyKindReader FindKindReader(const std::string& kind) {
@@ -235,7 +237,8 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
         RemoveStale(stlPath);
     } else {
         const bool step = zarn::BodyFileExport::WriteStep(bodies, stepPath.string());
-        const bool stl = zarn::BodyFileExport::WriteStl(bodies, stlPath.string());
+        const bool stl =
+            zarn::BodyFileExport::WriteStl(bodies, stlPath.string(), zarn::BodyFileExport::DeflectionFor(bodies));
         if (step)
             record.files.push_back(stepPath.filename().string());
         else

@@ -8,8 +8,8 @@ namespace {
 
 constexpr const char* kFunction = "BoolOperate";
 
-const zarn::IBody* OperandOf(std::int32_t index, const zarn::IBody* first, const zarn::IBody* second) {
-    return index == 0 ? first : (index == 1 ? second : nullptr);
+const zarn::IBody* OperandOf(std::int32_t index, const std::vector<const zarn::IBody*>& operands) {
+    return index >= 0 && static_cast<std::size_t>(index) < operands.size() ? operands[index] : nullptr;
 }
 
 // The id a result face or edge takes from its source: the source's own, or a
@@ -22,6 +22,62 @@ std::int32_t InheritedId(const Source& source, bool flag, std::int32_t count, St
                                           origin.flightIndex);
     }
     return source.GetTopologyId();
+}
+
+bool RecordsFit(const zarn::IBody& result, const std::vector<zarn::BoolResultFaceSourceData>& faceRecords,
+                const std::vector<zarn::BoolResultEdgeSourceData>& edgeRecords) {
+    return faceRecords.size() == static_cast<std::size_t>(result.GetFaceCount()) &&
+           edgeRecords.size() == static_cast<std::size_t>(result.GetEdgeCount());
+}
+
+// Gives every face and edge of the result its id from its source record.
+void TrackIds(const char* unit, zarn::IBody& result, const std::vector<const zarn::IBody*>& operands,
+              const std::vector<zarn::BoolResultFaceSourceData>& faceRecords,
+              const std::vector<zarn::BoolResultEdgeSourceData>& edgeRecords, StairBodyTopoTrackingInfos* infos) {
+    for (int i = 0; i < result.GetFaceCount(); ++i) {
+        const zarn::BoolResultFaceSourceData& record = faceRecords[i];
+        zarn::IFace* face = result.GetFace(i);
+        if (!face) {
+            ShowWarning(unit, __LINE__, kFunction, L"pFace为空");
+            continue;
+        }
+        const zarn::IBody* operand = OperandOf(record.operandIndex, operands);
+        if (!operand) {
+            ShowWarning(unit, __LINE__, kFunction, L"pBody为空");
+            continue;
+        }
+        const zarn::IFace* source = operand->GetFace(record.sourceIndex);
+        if (!source) {
+            ShowWarning(unit, __LINE__, kFunction, L"pSourceFace为空");
+            continue;
+        }
+        face->SetTopologyId(InheritedId(*source, record.flag, record.count, infos));
+    }
+
+    for (int j = 0; j < result.GetEdgeCount(); ++j) {
+        const zarn::BoolResultEdgeSourceData& record = edgeRecords[j];
+        zarn::IEdge* edge = result.GetEdge(j);
+        if (!edge) {
+            ShowWarning(unit, __LINE__, kFunction, L"pEdge为空");
+            continue;
+        }
+        if (record.isNewEdge) {
+            edge->SetTopologyId(infos->AddTopoTrackingInfo(0, false, 0, false, 0));
+            continue;
+        }
+        const zarn::IBody* operand = OperandOf(record.operandIndex, operands);
+        if (!operand) {
+            ShowWarning(unit, __LINE__, kFunction, L"pBody为空");
+            continue;
+        }
+        const zarn::IEdge* source = operand->GetEdge(record.sourceIndex);
+        if (!source) {
+            // The message names faces for edges too; callers and logs know it by this text.
+            ShowWarning(unit, __LINE__, kFunction, L"pSourceFace为空");
+            continue;
+        }
+        edge->SetTopologyId(InheritedId(*source, record.flag, record.count, infos));
+    }
 }
 
 }  // namespace
@@ -51,51 +107,25 @@ zarn::OwnerPtr<zarn::IBody> TrackedBoolOperate(const char* unit, const zarn::IBo
         ShowWarning(unit, __LINE__, kFunction, L"BoolOperate边Track不匹配");
         return zarn::OwnerPtr<zarn::IBody>();
     }
+    TrackIds(unit, *result, {first, second}, faceRecords, edgeRecords, infos);
+    return result;
+}
 
-    for (int i = 0; i < result->GetFaceCount(); ++i) {
-        const zarn::BoolResultFaceSourceData& record = faceRecords[i];
-        zarn::IFace* face = result->GetFace(i);
-        if (!face) {
-            ShowWarning(unit, __LINE__, kFunction, L"pFace为空");
-            continue;
-        }
-        const zarn::IBody* operand = OperandOf(record.operandIndex, first, second);
-        if (!operand) {
-            ShowWarning(unit, __LINE__, kFunction, L"pBody为空");
-            continue;
-        }
-        const zarn::IFace* source = operand->GetFace(record.sourceIndex);
-        if (!source) {
-            ShowWarning(unit, __LINE__, kFunction, L"pSourceFace为空");
-            continue;
-        }
-        face->SetTopologyId(InheritedId(*source, record.flag, record.count, infos));
+zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<const zarn::IBody*>& bodies,
+                                            StairBodyTopoTrackingInfos* infos, const SourceTrackingUnion& unite) {
+    if (!infos) {
+        ShowWarning(unit, __LINE__, kFunction, L"m_opStairTopoTrackingInfo.get()为空");
+        return zarn::OwnerPtr<zarn::IBody>();
     }
-
-    for (int j = 0; j < result->GetEdgeCount(); ++j) {
-        const zarn::BoolResultEdgeSourceData& record = edgeRecords[j];
-        zarn::IEdge* edge = result->GetEdge(j);
-        if (!edge) {
-            ShowWarning(unit, __LINE__, kFunction, L"pEdge为空");
-            continue;
-        }
-        if (record.isNewEdge) {
-            edge->SetTopologyId(infos->AddTopoTrackingInfo(0, false, 0, false, 0));
-            continue;
-        }
-        const zarn::IBody* operand = OperandOf(record.operandIndex, first, second);
-        if (!operand) {
-            ShowWarning(unit, __LINE__, kFunction, L"pBody为空");
-            continue;
-        }
-        const zarn::IEdge* source = operand->GetEdge(record.sourceIndex);
-        if (!source) {
-            // The message names faces for edges too; callers and logs know it by this text.
-            ShowWarning(unit, __LINE__, kFunction, L"pSourceFace为空");
-            continue;
-        }
-        edge->SetTopologyId(InheritedId(*source, record.flag, record.count, infos));
-    }
+    std::vector<zarn::BoolResultFaceSourceData> faceRecords;
+    std::vector<zarn::BoolResultEdgeSourceData> edgeRecords;
+    zarn::OwnerPtr<zarn::IBody> result =
+        unite ? unite(bodies, faceRecords, edgeRecords, kBuilderBooleanTolerance)
+              : zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faceRecords, edgeRecords,
+                                                             kBuilderBooleanTolerance);
+    if (!result || !RecordsFit(*result, faceRecords, edgeRecords))
+        return zarn::OwnerPtr<zarn::IBody>();
+    TrackIds(unit, *result, bodies, faceRecords, edgeRecords, infos);
     return result;
 }
 

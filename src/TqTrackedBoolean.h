@@ -23,6 +23,13 @@ using SourceTrackingBoolean = std::function<zarn::OwnerPtr<zarn::IBody>(
     const zarn::IBody*, const zarn::IBody*, zarn::BodyBooleanOperation,
     std::vector<zarn::BoolResultFaceSourceData>&, std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
 
+// The union of many bodies in one operation with its source records; the
+// platform's by default. operandIndex in the records is the position in the
+// list.
+using SourceTrackingUnion = std::function<zarn::OwnerPtr<zarn::IBody>(
+    const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
+    std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
+
 // Tolerance of every builder boolean (mm).
 inline constexpr double kBuilderBooleanTolerance = 0.1;
 
@@ -33,5 +40,16 @@ inline constexpr double kBuilderBooleanTolerance = 0.1;
 zarn::OwnerPtr<zarn::IBody> TrackedBoolOperate(const char* unit, const zarn::IBody* first, const zarn::IBody* second,
                                                zarn::BodyBooleanOperation operation, StairBodyTopoTrackingInfos* infos,
                                                const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
+
+// The union of all bodies in one operation, with ids given exactly as a
+// chain of TrackedBoolOperate unions in the same order gives them: a result
+// face or edge that several bodies yield takes its id from the first of them
+// in the list. Empty, without a warning and with the list unchanged, when the
+// union fails, gives no solid or hands back records that do not fit, so that
+// the caller can fall back to the chain (which reports such failures); empty
+// with a warning for a null list. Bodies are neither changed nor taken over.
+zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<const zarn::IBody*>& bodies,
+                                            StairBodyTopoTrackingInfos* infos,
+                                            const SourceTrackingUnion& unite = SourceTrackingUnion());
 
 }  // namespace tq

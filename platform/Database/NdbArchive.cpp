@@ -140,23 +140,31 @@ void NdbArchiveWriter::PatchLength(std::size_t at) {
 void NdbArchiveWriter::WriteObject(const NdbObject* object) {
     const NdbClassSchema* schema = object ? object->GetClassSchema() : nullptr;
     if (!schema) {
-        WriteUInt8(0);
+        WriteAbsentObject();
         return;
     }
-    WriteUInt8(1);
-    WriteBytes(&schema->GetClassId().GetGuid(), sizeof(_GUID));
     std::vector<const NdbPropertySchema*> properties;
     for (const NdbClassSchema* level : NdbClassSchemaLibraryOfCode::GetInstance()->GetSchemaChain(schema))
         for (const NdbPropertySchema& property : level->GetProperties())
             properties.push_back(&property);
-    WriteUInt32(static_cast<std::uint32_t>(properties.size()));
+    BeginObject(schema->GetClassId(), static_cast<std::uint32_t>(properties.size()));
     for (const NdbPropertySchema* property : properties) {
-        WriteString(property->name);
-        WriteUInt8(static_cast<std::uint8_t>(property->field.GetOps().kind));
-        std::size_t at = BeginLength();
+        std::size_t at = BeginProperty(property->name, property->field.GetOps().kind);
         property->field.GetOps().write(property->field.Locate(object), *this);
-        PatchLength(at);
+        EndProperty(at);
     }
+}
+
+void NdbArchiveWriter::BeginObject(const ClassId& classId, std::uint32_t propertyCount) {
+    WriteUInt8(1);
+    WriteBytes(&classId.GetGuid(), sizeof(_GUID));
+    WriteUInt32(propertyCount);
+}
+
+std::size_t NdbArchiveWriter::BeginProperty(const std::wstring& name, NdbFieldKind kind) {
+    WriteString(name);
+    WriteUInt8(static_cast<std::uint8_t>(kind));
+    return BeginLength();
 }
 
 // --- reader ---------------------------------------------------------------
@@ -289,10 +297,17 @@ bool NdbArchiveReader::ReadProperties(NdbObject& object) {
 // --- entry points ---------------------------------------------------------
 
 std::vector<char> NdbArchive::Write(const NdbObject* root) {
+    return Write([root](NdbArchiveWriter& writer) { writer.WriteObject(root); });
+}
+
+std::vector<char> NdbArchive::Write(const std::function<void(NdbArchiveWriter&)>& writeRoot) {
     NdbArchiveWriter writer;
     writer.WriteBytes(kMagic, sizeof(kMagic));
     writer.WriteUInt32(kVersion);
-    writer.WriteObject(root);
+    if (writeRoot)
+        writeRoot(writer);
+    else
+        writer.WriteAbsentObject();
     return writer.GetBytes();
 }
 

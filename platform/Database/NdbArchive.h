@@ -13,14 +13,23 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/Database/ClassId.h"
 #include "platform/Database/NdbObject.h"
+#include "platform/Database/NdbPropertySchema.h"
 #include "platform/Foundation/OwnerPtr.h"
 
 namespace zarn {
 
+class NdbArchiveWriter;
+
 class NdbArchive {
 public:
     static std::vector<char> Write(const NdbObject* root);
+    // An archive whose root object the caller writes through the writer's
+    // object parts: how a program that knows a class only by its class id
+    // and property names stores an object of it (reading it back makes the
+    // object with the factory the class registered).
+    static std::vector<char> Write(const std::function<void(NdbArchiveWriter&)>& writeRoot);
     // Null with the reason in error (when given) for data that is not an
     // archive of known classes.
     static OwnerPtr<NdbObject> Read(const std::vector<char>& bytes, std::wstring* error);
@@ -44,6 +53,14 @@ public:
     void WriteDouble(double value);
     void WriteString(const std::wstring& text);
     void WriteObject(const NdbObject* object);
+    // An object written in parts: BeginObject with its class id and the
+    // number of properties that follow, then for each property BeginProperty,
+    // its payload as the property's kind writes it, and EndProperty with what
+    // BeginProperty answered. An empty entry is WriteAbsentObject.
+    void BeginObject(const ClassId& classId, std::uint32_t propertyCount);
+    void WriteAbsentObject() { WriteUInt8(0); }
+    std::size_t BeginProperty(const std::wstring& name, NdbFieldKind kind);
+    void EndProperty(std::size_t at) { PatchLength(at); }
     // Leaves room for a length and answers where; PatchLength fills it with
     // the number of bytes written since.
     std::size_t BeginLength();

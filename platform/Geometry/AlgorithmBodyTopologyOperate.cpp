@@ -25,13 +25,19 @@
 #include <set>
 #include <utility>
 
+#include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/PlaneCurves.h"
 
 namespace zarn {
 
 namespace {
 
 using detail::OccBody;
+
+// The kernel's parallel mode for the union of many bodies: its results, and
+// the ids traced from them, are the same from run to run.
+constexpr bool kUniteAllRunsParallel = true;
 
 // Tracing the faces or edges of an operation's result back to the faces or
 // edges they came from, with the result's lists in a deterministic order.
@@ -216,6 +222,65 @@ bool HasSolid(const TopoDS_Shape& shape) {
     return solids.Extent() > 0;
 }
 
+
+// Runs the prepared operation on the operands (the first as argument, the
+// others as tools) and traces the result into records of operand order.
+OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<const OccBody*>& operands,
+                           bool runParallel, std::vector<BoolResultFaceSourceData>& faceRecords,
+                           std::vector<BoolResultEdgeSourceData>& edgeRecords, double tolerance) {
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(operands.front()->Shape());
+    for (size_t i = 1; i < operands.size(); ++i)
+        tools.Append(operands[i]->Shape());
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.SetFuzzyValue(tolerance);
+    op.SetNonDestructive(true);
+    op.SetRunParallel(runParallel);
+    op.Build();
+    if (!op.IsDone() || op.HasErrors())
+        return nullptr;
+    TopoDS_Shape result = op.Shape();
+    if (result.IsNull() || !HasSolid(result))
+        return nullptr;
+    // The operation leaves the edges it made without their curves on planar
+    // faces; the operands' own edges carry theirs already.
+    std::vector<const TopoDS_Shape*> operandShapes;
+    for (const OccBody* operand : operands)
+        operandShapes.push_back(&operand->Shape());
+    detail::StorePlaneCurves(result, operandShapes);
+
+    TraceHistory history;
+    history.isDeleted = [&](const TopoDS_Shape& s) { return op.IsDeleted(s); };
+    // The kernel rebuilds the list on the next call: copy it now.
+    history.modified = [&](const TopoDS_Shape& s, std::vector<TopoDS_Shape>& out) {
+        AppendList(op.Modified(s), out);
+    };
+    std::vector<TracedSource> faceSources, edgeSources;
+    std::vector<const std::vector<detail::OccFace>*> faceLists;
+    std::vector<const std::vector<detail::OccEdge>*> edgeLists;
+    for (const OccBody* operand : operands) {
+        faceSources.push_back(SourceOf(operand->Faces()));
+        edgeSources.push_back(SourceOf(operand->Edges()));
+        faceLists.push_back(&operand->Faces());
+        edgeLists.push_back(&operand->Edges());
+    }
+    TracedResult faces = TraceResult(result, TopAbs_FACE, faceSources, history);
+    TracedResult edges = TraceResult(result, TopAbs_EDGE, edgeSources, history);
+
+    auto faceData = SourceRecords<BoolResultFaceSourceData>(faces);
+    auto edgeData = SourceRecords<BoolResultEdgeSourceData>(edges);
+    for (size_t i = 0; i < edges.origins.size(); ++i)
+        edgeData[i].isNewEdge = edges.origins[i].source < 0;
+
+    OwnerPtr<IBody> body =
+        detail::MakeBody(OccBody(result, ItemsWithInheritedIds<detail::OccFace>(faces, faceLists, AsFace),
+                                 ItemsWithInheritedIds<detail::OccEdge>(edges, edgeLists, AsEdge)));
+    faceRecords.swap(faceData);
+    edgeRecords.swap(edgeData);
+    return body;
+}
+
 }  // namespace
 
 OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, const IBody* second,
@@ -233,43 +298,32 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
         auto op = MakeOperation(operation);
         if (!op)
             return nullptr;
-        TopTools_ListOfShape arguments, tools;
-        arguments.Append(a->Shape());
-        tools.Append(b->Shape());
-        op->SetArguments(arguments);
-        op->SetTools(tools);
-        op->SetFuzzyValue(tolerance);
-        op->SetNonDestructive(true);
-        op->SetRunParallel(false);
-        op->Build();
-        if (!op->IsDone() || op->HasErrors())
+        return RunTracked(*op, {a, b}, false, faceRecords, edgeRecords, tolerance);
+    } catch (...) {
+        faceRecords.clear();
+        edgeRecords.clear();
+        return nullptr;
+    }
+}
+
+OwnerPtr<IBody> AlgorithmBodyTopologyOperate::UniteAll(const std::vector<const IBody*>& bodies,
+                                                       std::vector<BoolResultFaceSourceData>& faceRecords,
+                                                       std::vector<BoolResultEdgeSourceData>& edgeRecords,
+                                                       double tolerance) {
+    faceRecords.clear();
+    edgeRecords.clear();
+    if (bodies.size() < 2 || !std::isfinite(tolerance) || tolerance < 0.0)
+        return nullptr;
+    std::vector<const OccBody*> operands;
+    for (const IBody* body : bodies) {
+        const OccBody* occ = detail::AsOccBody(body);
+        if (!occ)
             return nullptr;
-        TopoDS_Shape result = op->Shape();
-        if (result.IsNull() || !HasSolid(result))
-            return nullptr;
-
-        TraceHistory history;
-        history.isDeleted = [&](const TopoDS_Shape& s) { return op->IsDeleted(s); };
-        // The kernel rebuilds the list on the next call: copy it now.
-        history.modified = [&](const TopoDS_Shape& s, std::vector<TopoDS_Shape>& out) {
-            AppendList(op->Modified(s), out);
-        };
-        TracedResult faces =
-            TraceResult(result, TopAbs_FACE, {SourceOf(a->Faces()), SourceOf(b->Faces())}, history);
-        TracedResult edges =
-            TraceResult(result, TopAbs_EDGE, {SourceOf(a->Edges()), SourceOf(b->Edges())}, history);
-
-        auto faceData = SourceRecords<BoolResultFaceSourceData>(faces);
-        auto edgeData = SourceRecords<BoolResultEdgeSourceData>(edges);
-        for (size_t i = 0; i < edges.origins.size(); ++i)
-            edgeData[i].isNewEdge = edges.origins[i].source < 0;
-
-        OwnerPtr<IBody> body = detail::MakeBody(
-            OccBody(result, ItemsWithInheritedIds<detail::OccFace>(faces, {&a->Faces(), &b->Faces()}, AsFace),
-                    ItemsWithInheritedIds<detail::OccEdge>(edges, {&a->Edges(), &b->Edges()}, AsEdge)));
-        faceRecords.swap(faceData);
-        edgeRecords.swap(edgeData);
-        return body;
+        operands.push_back(occ);
+    }
+    try {
+        BRepAlgoAPI_Fuse fuse;
+        return RunTracked(fuse, operands, kUniteAllRunsParallel, faceRecords, edgeRecords, tolerance);
     } catch (...) {
         faceRecords.clear();
         edgeRecords.clear();
@@ -287,6 +341,7 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         TopoDS_Shape merged = unify.Shape();
         if (merged.IsNull())
             return false;
+        detail::StorePlaneCurves(merged, {&occ->Shape()});
         Handle(BRepTools_History) h = unify.History();
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };
@@ -302,6 +357,30 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         auto newEdges = ItemsWithInheritedIds<detail::OccEdge>(edges, {&occ->Edges()}, AsEdge);
         *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
         return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool detail::PlainUnion(const std::vector<const IBody*>& bodies, double tolerance) {
+    if (bodies.size() < 2)
+        return false;
+    try {
+        TopTools_ListOfShape arguments, tools;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const OccBody* occ = detail::AsOccBody(bodies[i]);
+            if (!occ)
+                return false;
+            (i == 0 ? arguments : tools).Append(occ->Shape());
+        }
+        BRepAlgoAPI_Fuse fuse;
+        fuse.SetArguments(arguments);
+        fuse.SetTools(tools);
+        fuse.SetFuzzyValue(tolerance);
+        fuse.SetNonDestructive(true);
+        fuse.SetRunParallel(kUniteAllRunsParallel);
+        fuse.Build();
+        return fuse.IsDone() && !fuse.HasErrors() && HasSolid(fuse.Shape());
     } catch (...) {
         return false;
     }

@@ -254,7 +254,7 @@ Box3d OccBody::GetBox() const {
 }
 
 bool OccBody::IsValid() const {
-    return Guarded(false, [&] { return !m_shape->IsNull() && BRepCheck_Analyzer(*m_shape).IsValid(); });
+    return Guarded(false, [&] { return !m_shape->IsNull() && BRepCheck_Analyzer(*m_shape, true, true).IsValid(); });
 }
 
 OwnerPtr<IBody> MakeBody(OccBody body) { return OwnerPtr<IBody>(new OccBody(std::move(body))); }

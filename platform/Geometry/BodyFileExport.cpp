@@ -2,6 +2,7 @@
 #include "platform/Geometry/BodyFileExport.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
@@ -13,8 +14,10 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
 
 namespace zarn {
@@ -79,7 +82,7 @@ bool BodyFileExport::WriteStl(const std::vector<const IBody*>& bodies, const std
             builder.Add(compound, shape);
         // Meshing stores triangles on the shape: mesh a copy, never the bodies.
         TopoDS_Shape copy = BRepBuilderAPI_Copy(compound, true, false).Shape();
-        BRepMesh_IncrementalMesh mesh(copy, deflection, false, 0.5, false);
+        BRepMesh_IncrementalMesh mesh(copy, deflection, false, 0.5, true);
         if (!mesh.IsDone())
             return false;
         StlAPI_Writer writer;
@@ -88,6 +91,40 @@ bool BodyFileExport::WriteStl(const std::vector<const IBody*>& bodies, const std
     } catch (...) {
         return false;
     }
+}
+
+bool detail::BareExport(const IBody& body, const std::string& stepPath, const std::string& stlPath,
+                        double deflection) {
+    const detail::OccBody* occ = detail::AsOccBody(&body);
+    if (!occ)
+        return false;
+    try {
+        QuietKernel quiet;
+        STEPControl_Writer step;
+        bool done = step.Transfer(occ->Shape(), STEPControl_AsIs) == IFSelect_RetDone &&
+                    step.Write(stepPath.c_str()) == IFSelect_RetDone;
+        TopoDS_Shape copy = BRepBuilderAPI_Copy(occ->Shape(), true, false).Shape();
+        BRepMesh_IncrementalMesh mesh(copy, deflection, false, 0.5, true);
+        StlAPI_Writer stl;
+        stl.ASCIIMode() = false;
+        done = done && mesh.IsDone() && stl.Write(copy, stlPath.c_str());
+        return done && BRepCheck_Analyzer(occ->Shape(), true, true).IsValid();
+    } catch (...) {
+        return false;
+    }
+}
+
+double BodyFileExport::DeflectionFor(const std::vector<const IBody*>& bodies) {
+    constexpr double kFinest = 0.5;
+    constexpr double kShareOfDiagonal = 1e-4;
+    Box3d box;
+    for (const IBody* body : bodies)
+        if (body)
+            box.MergeBox(body->GetBox());
+    if (box.IsEmpty())
+        return kFinest;
+    const double diagonal = (box.GetMaxPoint() - box.GetMinPoint()).Length();
+    return std::isfinite(diagonal) ? std::max(kFinest, diagonal * kShareOfDiagonal) : kFinest;
 }
 
 }  // namespace zarn

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/PlaneCurves.h"
 #include "platform/Geometry/Detail/ProfileToKernel.h"
 #include "platform/Geometry/Detail/TrackingIds.h"
 
@@ -64,6 +65,7 @@ OwnerPtr<IBody> KyBodyBuilder::CreateExtrudeBody(IGraphicsNodeIdAsker* asker, co
         BRepPrimAPI_MakePrism prism(base, gp_Vec(sweep.X(), sweep.Y(), sweep.Z()), false, true);
         if (!prism.IsDone())
             return nullptr;
+        detail::StorePlaneCurves(prism.Shape());
         const size_t n = baseEdges.size();
         std::vector<detail::OccFace> faces;
         std::vector<detail::OccEdge> edges;

@@ -31,6 +31,7 @@
 #include <cmath>
 
 #include "platform/Geometry/Detail/OccBody.h"
+#include "platform/Geometry/Detail/PlaneCurves.h"
 #include "platform/Geometry/Detail/TrackingIds.h"
 #include "platform/Geometry/ILine2d.h"
 #include "platform/Geometry/ILine3d.h"
@@ -278,6 +279,7 @@ OwnerPtr<IBody> BuildAlongPaths(IGraphicsNodeIdAsker* asker, const std::vector<H
     if (props.Mass() < 0.0)  // the profile ran the other way round: turn the solid inside out
         shape = solid.Reversed();
 
+    detail::StorePlaneCurves(shape);
     std::vector<detail::OccEdge> edges;
     for (const auto* list : {&startEdges, &endEdges, &lateralEdges})
         for (const auto& e : *list)

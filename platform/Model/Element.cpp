@@ -73,25 +73,31 @@ namespace {
 struct ElementParts {
     bool withImplementation = true;
     bool withParameters = true;
+    bool withBasicInformation = true;
 };
 thread_local ElementParts t_parts;
 }  // namespace
 
 ElementCore::ElementCore(const IElement* owner)
-    : impl(t_parts.withImplementation ? std::make_unique<ElementImpl>() : nullptr),
+    : basicInformation(t_parts.withBasicInformation ? std::make_unique<ElementBasicInformation>() : nullptr),
+      impl(t_parts.withImplementation ? std::make_unique<ElementImpl>() : nullptr),
       parameters(t_parts.withParameters ? std::make_unique<ElementParameters>(owner) : nullptr),
       modelShape(owner) {}
 ElementCore::~ElementCore() = default;
 
-ElementPartsScope::ElementPartsScope(bool withImplementation, bool withParameters)
-    : m_previousImplementation(t_parts.withImplementation), m_previousParameters(t_parts.withParameters) {
+ElementPartsScope::ElementPartsScope(bool withImplementation, bool withParameters, bool withBasicInformation)
+    : m_previousImplementation(t_parts.withImplementation),
+      m_previousParameters(t_parts.withParameters),
+      m_previousBasicInformation(t_parts.withBasicInformation) {
     t_parts.withImplementation = withImplementation;
     t_parts.withParameters = withParameters;
+    t_parts.withBasicInformation = withBasicInformation;
 }
 
 ElementPartsScope::~ElementPartsScope() {
     t_parts.withImplementation = m_previousImplementation;
     t_parts.withParameters = m_previousParameters;
+    t_parts.withBasicInformation = m_previousBasicInformation;
 }
 
 }  // namespace zarn

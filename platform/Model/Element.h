@@ -99,7 +99,7 @@ struct ElementCore {
 
     IDocument* document = nullptr;
     ElementId id;
-    ElementBasicInformation basicInformation;
+    std::unique_ptr<ElementBasicInformation> basicInformation;  // null for an element made without it
     std::unique_ptr<ElementImpl> impl;              // null for an element made without one
     std::unique_ptr<ElementParameters> parameters;  // null for an element made without them
     ElementModelShape modelShape;
@@ -107,10 +107,11 @@ struct ElementCore {
 
 // Elements constructed on this thread while a scope lives are made without
 // the parts it leaves out: annotation-like light elements have no parameters,
-// and proxies of foreign elements have no implementation to hold components.
+// proxies of foreign elements have no implementation to hold components, and
+// elements still being read from an archive have no basic information yet.
 class ElementPartsScope {
 public:
-    ElementPartsScope(bool withImplementation, bool withParameters);
+    ElementPartsScope(bool withImplementation, bool withParameters, bool withBasicInformation = true);
     ~ElementPartsScope();
     ElementPartsScope(const ElementPartsScope&) = delete;
     ElementPartsScope& operator=(const ElementPartsScope&) = delete;
@@ -118,6 +119,7 @@ public:
 private:
     bool m_previousImplementation;
     bool m_previousParameters;
+    bool m_previousBasicInformation;
 };
 
 namespace detail {
@@ -138,8 +140,8 @@ public:
 
     IDocument* GetDocument() const override { return m_core.document; }
     ElementId GetElementId() const override { return m_core.id; }
-    const IElementBasicInformation* GetBasicInformation() const override { return &m_core.basicInformation; }
-    IElementBasicInformation* GetBasicInformation() override { return &m_core.basicInformation; }
+    const IElementBasicInformation* GetBasicInformation() const override { return m_core.basicInformation.get(); }
+    IElementBasicInformation* GetBasicInformation() override { return m_core.basicInformation.get(); }
     const ElementImpl* GetElementImpl() const override { return m_core.impl.get(); }
     ElementImpl* GetElementImpl() override { return m_core.impl.get(); }
     const IElementParameters* GetElementParameters() const override { return m_core.parameters.get(); }

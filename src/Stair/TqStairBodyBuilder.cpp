@@ -185,13 +185,35 @@ bool StairBodyBuilder::BuildStairBodys(BodyList& bodies) {
         TQ_WARN(kUnit, kFunction, L"梯梁形体生成失败");
         return false;
     }
+    UniteBodies(bodies);
+    if (!bodies.empty())
+        zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace(bodies.front());
+    return true;
+}
+
+void StairBodyBuilder::UniteBodies(BodyList& bodies) {
+    constexpr const char* kFunction = "tq::StairBodyBuilder::BuildStairBodys";
+    if (bodies.size() < 2)
+        return;
+    if (!m_opStairTopoTrackingInfo) {
+        TQ_WARN(kUnit, kFunction, L"m_opStairTopoTrackingInfo.get()为空");
+        return;
+    }
+    // The chain below unites the first body with the last, then with the one
+    // before it, and so on: the one union claims faces in that order too.
+    std::vector<const zarn::IBody*> unionOrder{bodies.front().get()};
+    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
+        unionOrder.push_back(bodies[i].get());
+    zarn::OwnerPtr<zarn::IBody> opAll =
+        TrackedUniteAll(kUnit, unionOrder, m_opStairTopoTrackingInfo.get(), m_union);
+    if (opAll) {
+        bodies.resize(1);
+        bodies.front() = std::move(opAll);
+        return;
+    }
     // Unite from the back into the first place; a failed union leaves the
     // rest as bodies of their own.
     while (bodies.size() >= 2) {
-        if (!m_opStairTopoTrackingInfo) {
-            TQ_WARN(kUnit, kFunction, L"m_opStairTopoTrackingInfo.get()为空");
-            break;
-        }
         zarn::OwnerPtr<zarn::IBody> opUnited =
             TrackedBoolOperate(kUnit, bodies.front().get(), bodies.back().get(), zarn::BodyBooleanOperation::Unite,
                                m_opStairTopoTrackingInfo.get(), m_boolean);
@@ -202,9 +224,6 @@ bool StairBodyBuilder::BuildStairBodys(BodyList& bodies) {
         bodies.front() = std::move(opUnited);
         bodies.pop_back();
     }
-    if (!bodies.empty())
-        zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace(bodies.front());
-    return true;
 }
 
 bool StairBodyBuilder::BuildFlightsBodys(BodyList& bodies) {

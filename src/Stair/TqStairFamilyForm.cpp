@@ -1,15 +1,12 @@
 #include "src/Stair/TqStairFamilyForm.h"
 
 #include "platform/DevService/GuidUtils.h"
-#include "platform/DevService/TranslatorManager.h"
 #include "platform/FamilyCustomData/StairCustomData.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
-#include "platform/Model/GraphicsStyle.h"
-#include "platform/Model/Parameter.h"
-#include "platform/Model/Transaction.h"
 #include "src/LoadOrder.h"
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairFormCalculators.h"
+#include "src/TqFamilyFormRegeneration.h"
 #include "src/TqFamilyParameterDefinitions.h"
 #include "src/TqWarn.h"
 
@@ -140,34 +137,17 @@ void StairFamilyForm::ReportParents(zarn::IElementParentReporter& reporter) cons
     reporter.ReportParent(manager->GetElementId());
 }
 
-namespace {
-
-// The family parameter of a built-in definition, or null. A missing
-// definition or definition library counts as a missing parameter.
-const zarn::Parameter* FindFamilyParameter(zarn::IDocument* document, const tolv::FamFamilyManager& manager,
-                                           const zarn::IParameterDefinition* definition) {
-    zarn::IParameterDefinitionLibrary* library = zarn::IParameterDefinitionLibrary::Get(document);
-    if (!definition || !library)
-        return nullptr;
-    return manager.GetFamilyParameter(library->FindIdByIdentity(definition->GetIdentity()));
-}
-
-}  // namespace
-
 void StairFamilyForm::ComputeGRep() {
-    const char* const function = "tq::StairFamilyForm::ComputeGRep";
+    const WarningSite site{kUnit, "tq::StairFamilyForm::ComputeGRep"};
     zarn::IDocument* document = GetDocument();
     tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
     if (!manager) {
-        TQ_WARN(kUnit, function, L"pFamilyManager为空");
+        TQ_WARN(kUnit, site.function, L"pFamilyManager为空");
         return;
     }
     StairBodyBuilder builder;
     auto read = [&](const zarn::IParameterDefinition* definition) {
-        const zarn::Parameter* parameter = FindFamilyParameter(document, *manager, definition);
-        if (!parameter)
-            TQ_WARN(kUnit, function, L"获取参数失败");
-        return parameter;
+        return ReadFamilyParameter(site, document, *manager, definition);
     };
 
     const zarn::Parameter* parameter = read(GetParamDef_TqStairLandingThicknessBuiltInParameter());
@@ -192,36 +172,21 @@ void StairFamilyForm::ComputeGRep() {
     const zarn::IParameterCustomData* customData = parameter->GetCustomData();
     const StairCustomData* contour = zarn::QueryAs<StairCustomData>(customData);
     if (!contour) {
-        TQ_WARN(kUnit, function, L"获取参数失败");
+        TQ_WARN(kUnit, site.function, L"获取参数失败");
         return;
     }
     builder.SetStairCustomData(zarn::OwnerPtrCast<StairCustomData>(contour->Clone()));
 
     if (!builder.IsParametersValid(nullptr)) {
-        std::wstring text = zarn::TranslatorManager::Get()->Translate(s_moduleName, L"楼梯参数不合法");
-        zarn::UserTransactionUtils::PostTransactionError(
-            document, zarn::ITransactionError::CreateGeneralError(zarn::TransactionErrorType(3), text));
+        PostInvalidParametersError(document);
         return;
     }
     zarn::OwnerPtr<zarn::IGraphicsElementShape> shape = builder.BuildStairGrep();
     if (!shape) {
-        TQ_WARN(kUnit, function, L"BuildStairGrep失败");
+        TQ_WARN(kUnit, site.function, L"BuildStairGrep失败");
         return;
     }
-    shape->SetElementId(GetElementId());
-    const zarn::IElementBasicInformation* information = GetBasicInformation();
-    if (!information) {
-        TQ_WARN(kUnit, function, L"GetBasicInformation()为空");
-        return;
-    }
-    shape->SetStyleId(zarn::GraphicsSettingsElement::CategoryIdToGStyleId(document, information->GetCategory(),
-                                                                         zarn::CollaborationScope(0), L""));
-    zarn::IElementModelShape* modelShape = GetElementModelShape();
-    if (!modelShape) {
-        TQ_WARN(kUnit, function, L"pElementModelShape为空");
-        return;
-    }
-    modelShape->SetShape(std::move(shape));
+    InstallFormShape(site, *this, std::move(shape));
 }
 
 // --- components -------------------------------------------------------------

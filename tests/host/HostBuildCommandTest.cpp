@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -181,7 +183,7 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
         }
         EXPECT_TRUE(summary["transactionErrors"].empty());
     }
-    EXPECT_GE(examples, 5);
+    EXPECT_GE(examples, 7);
     EXPECT_EQ(frames, 2);
     // The single flight is its side outline pushed 1200 across: ten steps of
     // 165 on 280, a soffit 160 thick square to the pitch line that meets the
@@ -229,6 +231,100 @@ TEST_F(HostBuildCommandTest, ALeftOutParameterLeavesTheElementWithoutGraphics) {
     ASSERT_FALSE(summary["warnings"].empty());
     EXPECT_EQ(summary["warnings"].back()["message"], "获取参数失败");
     EXPECT_EQ(summary["warnings"].back()["function"], "tq::StairFamilyForm::ComputeGRep");
+}
+
+// Each shipped ramp ends as one solid whose volume is its slabs' plan areas
+// times their vertical depths: a segment's thickness over the cosine of its
+// slope, a landing's thickness; segments and landings meet without overlap.
+TEST_F(HostBuildCommandTest, TheShippedRampsBuildOneSolidWithTheirVolume) {
+    const double pi = std::acos(-1.0);
+    const double ring = 3600.0 * 3600.0 - 2400.0 * 2400.0;  // a ring 1200 wide about the centre line r = 3000
+    const double spiralSlope = std::atan(300.0 / (3000.0 * pi / 2));
+    const struct {
+        const char* name;
+        double volume;
+        double tolerance;  // relative; the kernel fits a spiral slab's faces
+        Json box;
+    } rows[] = {
+        {"straight-ramp", 1200.0 * 6000.0 * 150.0 / std::cos(std::atan(1.0 / 12)) + 1200.0 * 1500.0 * 150.0, 1e-9,
+         {{"min", {-600.0, 0.0, -150.0 / std::cos(std::atan(1.0 / 12))}}, {"max", {600.0, 7500.0, 500.0}}}},
+        {"spiral-ramp", 2 * (pi / 4 * ring) * 150.0 / std::cos(spiralSlope) + pi / 8 * ring * 150.0, 1e-6,
+         {{"min", {-3600.0, -3600.0 * std::sin(pi / 4), -150.0 / std::cos(spiralSlope)}},
+          {"max", {3600.0, 3600.0, 600.0}}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path scenario = fs::path(DORVANE_EXAMPLES_DIR) / (std::string(row.name) + ".json");
+        ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+        EXPECT_TRUE(fs::exists(m_out / (std::string(row.name) + ".step")));
+        EXPECT_TRUE(fs::exists(m_out / (std::string(row.name) + ".stl")));
+        const Json summary = ReadSummary(m_out / (std::string(row.name) + ".summary.json"));
+        ASSERT_EQ(summary["nodes"].size(), 1u) << summary.dump(1);
+        const Json& node = summary["nodes"][0];
+        EXPECT_EQ(node["valid"], true);
+        EXPECT_NEAR(node["volume"].get<double>(), row.volume, row.volume * row.tolerance);
+        for (const char* corner : {"min", "max"})
+            for (std::size_t axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(node["box"][corner][axis].get<double>(), row.box[corner][axis].get<double>(), 1e-3)
+                    << corner << axis;
+        EXPECT_TRUE(AllIdsSet(node));
+        EXPECT_EQ(summary["calculators"], Json::array({"RampFamilyFormGRepCalculator"}));
+        EXPECT_EQ(summary["shape"]["elementId"], summary["elementId"]);
+        EXPECT_TRUE(summary["transactionErrors"].empty());
+        EXPECT_TRUE(summary["notifications"].empty());
+        EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
+    }
+}
+
+std::string RampSegment(const std::string& section, const std::string& positionLine) {
+    return R"({"kind": "ramp", "name": "one-segment", "parameters": {"landingThickness": 150, "segmentThickness": 150},
+      "contour": {"segments": [{"section": )" + section + R"(, "positionLine": )" + positionLine + "}]}}";
+}
+
+const char kFootprint[] = R"({"loops": [{"points": [[-600, 0], [600, 0], [600, 3000], [-600, 3000]]}], "width": 1200})";
+const char kCentreLine[] = R"({"curve": {"line": [[0, 0], [0, 3000]]}, "slopeAngle": 0.05, "startHeight": 0})";
+
+TEST_F(HostBuildCommandTest, BrokenRampScenariosAreRefusedWithTheFieldNamed) {
+    const struct {
+        std::string text;
+        const char* message;
+    } rows[] = {
+        {RampSegment(kFootprint, R"({"curve": null, "slopeAngle": 0.05, "startHeight": 0})"),
+         "contour.segments[0].positionLine.curve: expected \"line\" or \"arc\""},
+        {RampSegment(R"({"loops": [{"points": [[-600, 0], [600, 0], [600, 3000]]}], "width": 0})", kCentreLine),
+         "contour.segments[0].section.width: must be greater than 0"},
+        {RampSegment(R"({"loops": [[{"line": [[-600, 0], [600, 0]]}, {"line": [[600, 0], [600, 3000]]}]],
+                         "width": 1200})", kCentreLine),
+         "contour.segments[0].section.loops[0]: the loop is not closed"},
+        {RampSegment(kFootprint, R"({"curve": {"line": [[0, 0], [0, 3000]]}, "slope": 0.05, "startHeight": 0})"),
+         "contour.segments[0].positionLine.slope: unknown field"},
+        {RampSegment(kFootprint, R"({"curve": {"line": [[0, 0], [0, 3000]]}, "slopeAngle": "steep",
+                                     "startHeight": 0})"),
+         "contour.segments[0].positionLine.slopeAngle: expected a number"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        const fs::path scenario = WriteScenario("broken-ramp.json", row.text);
+        EXPECT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 1);
+        EXPECT_NE(m_stderr.find(row.message), std::string::npos) << m_stderr;
+        EXPECT_FALSE(fs::exists(m_out / "one-segment.summary.json"));
+    }
+}
+
+TEST_F(HostBuildCommandTest, AZeroRampThicknessEndsInTheFormsErrorWithoutBodies) {
+    std::string text = RampSegment(kFootprint, kCentreLine);
+    text.replace(text.find("\"segmentThickness\": 150"), std::strlen("\"segmentThickness\": 150"),
+                 "\"segmentThickness\": 0");
+    const fs::path scenario = WriteScenario("thin-ramp.json", text);
+    ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+
+    const Json summary = ReadSummary(m_out / "one-segment.summary.json");
+    ASSERT_EQ(summary["transactionErrors"].size(), 1u);
+    EXPECT_EQ(summary["transactionErrors"][0]["type"], 3);
+    EXPECT_EQ(summary["transactionErrors"][0]["text"], "楼梯参数不合法");
+    EXPECT_TRUE(summary["nodes"].empty());
+    EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
+    EXPECT_FALSE(fs::exists(m_out / "one-segment.step"));
 }
 
 std::vector<std::string> Lines(const std::string& text) {

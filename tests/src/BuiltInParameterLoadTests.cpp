@@ -30,12 +30,23 @@ const ExpectedDefinition kExpected[] = {
 #include "tests/src/BuiltInParameterTable.inc"
 };
 
-// Schemas of the library registered so far: all of them, and the stair form's.
+// Schemas of the library registered so far: all of them, the stair form's,
+// the ramp contour's and the ramp form's.
 struct LibrarySchemas {
     std::size_t all = 0;
     std::size_t stairForm = 0;
     std::size_t drawingFrame = 0;
+    std::size_t rampContour = 0;
+    std::size_t rampForm = 0;
 };
+
+bool IsRampContourSchema(const std::wstring& name) {
+    for (const wchar_t* contourClass :
+         {L"RampContour", L"RampSegmentDescription", L"RampSegmentSection", L"RampPositionLine", L"RampLandingProfile"})
+        if (name == contourClass)
+            return true;
+    return false;
+}
 
 LibrarySchemas CountLibrarySchemas() {
     LibrarySchemas count;
@@ -47,6 +58,10 @@ LibrarySchemas CountLibrarySchemas() {
             ++count.stairForm;
         if (schema->GetName().rfind(L"DrawingFrameFamily", 0) == 0)
             ++count.drawingFrame;
+        if (IsRampContourSchema(schema->GetName()))
+            ++count.rampContour;
+        if (schema->GetName().rfind(L"RampFamilyForm", 0) == 0)
+            ++count.rampForm;
     }
     return count;
 }
@@ -157,6 +172,7 @@ TEST_F(BuiltInParameterLoad, TextsAreTranslatedUnderTheModuleDescriptionFirst) {
 // Loading runs the library's initialisers across its source files in a fixed
 // order: the stair definitions before any persistent schema of the library,
 // the drawing frame's schemas between the stair and the ramp definitions,
+// the ramp contour's and the ramp form's schemas before the ramp definitions,
 // both groups of definitions before the stair form's schemas.
 TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
     const std::size_t stairCalls = 3 * 35;
@@ -167,10 +183,14 @@ TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
             EXPECT_EQ(Calls()[i].schemasSoFar.all, 0u);
         } else {
             EXPECT_EQ(Calls()[i].schemasSoFar.drawingFrame, 2u);
+            EXPECT_EQ(Calls()[i].schemasSoFar.rampContour, 5u);
+            EXPECT_EQ(Calls()[i].schemasSoFar.rampForm, 4u);
         }
         EXPECT_EQ(Calls()[i].schemasSoFar.stairForm, 0u);
     }
     EXPECT_GE(CountLibrarySchemas().stairForm, 4u) << "the stair form registers its schemas at load";
+    EXPECT_EQ(CountLibrarySchemas().rampContour, 5u);
+    EXPECT_EQ(CountLibrarySchemas().rampForm, 4u) << "the ramp form registers its schemas at load";
 }
 
 TEST_F(BuiltInParameterLoad, EntryPointsAreExportedUnderPlainNames) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "platform/DevService/DebugMessageMgr.h"
@@ -274,3 +275,65 @@ TEST_F(TrackedBoolean, FailedOrEmptyBooleansAndBadRecordsAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three slabs side by side, overlapping pairwise and flush on their tops and
+// bottoms, so that the overlaps' faces could come from either neighbour.
+struct Row {
+    OwnerPtr<IBody> left, middle, right;
+};
+
+}  // namespace
+
+TEST_F(TrackedBoolean, UnionOfManyGivesTheIdsOfAChainInTheSameOrder) {
+    auto row = [&] {
+        return Row{Box({0, 0}, {200, 100}, 0, 50, true, 0), Box({150, 0}, {350, 100}, 0, 50, false, 1),
+                   Box({300, 0}, {500, 100}, 0, 50, false, 2)};
+    };
+    // Same records in the same order in both lists, so ids compare directly.
+    const Row a = row();
+    tq::StairBodyTopoTrackingInfos chainList = list;
+    const OwnerPtr<IBody> step = tq::TrackedBoolOperate(kUnit, a.left.get(), a.right.get(),
+                                                        BodyBooleanOperation::Unite, &chainList);
+    ASSERT_TRUE(step);
+    const OwnerPtr<IBody> chain =
+        tq::TrackedBoolOperate(kUnit, step.get(), a.middle.get(), BodyBooleanOperation::Unite, &chainList);
+    ASSERT_TRUE(chain);
+    const OwnerPtr<IBody> one = tq::TrackedUniteAll(kUnit, {a.left.get(), a.right.get(), a.middle.get()}, &list);
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->GetFaceCount(), chain->GetFaceCount());
+    ASSERT_EQ(one->GetEdgeCount(), chain->GetEdgeCount());
+    for (int i = 0; i < one->GetFaceCount(); ++i) {
+        EXPECT_EQ(one->GetFace(i)->GetTopologyId(), chain->GetFace(i)->GetTopologyId()) << "face " << i;
+        EXPECT_NEAR((one->GetFace(i)->GetCentroid() - chain->GetFace(i)->GetCentroid()).Length(), 0.0, 1e-9);
+    }
+    // Every face keeps an origin: the top over the left overlap is the left slab's.
+    for (int i = 0; i < one->GetFaceCount(); ++i) {
+        const zarn::Vector3d c = one->GetFace(i)->GetCentroid();
+        if (std::fabs(c.Z() - 50) < 1e-9 && c.X() > 150 && c.X() < 200) {
+            EXPECT_TRUE(list.GetTopoTrackingInfo(one->GetFace(i)->GetTopologyId()).isLanding);
+        }
+    }
+    EXPECT_EQ(Messages()->GetMessageCount(), 0u);
+}
+
+TEST_F(TrackedBoolean, FailedUnionOfManyIsQuietAndLeavesTheListAlone) {
+    OwnerPtr<IBody> first = Box({0, 0}, {100, 100}, 0, 100, true, 0);
+    OwnerPtr<IBody> second = Box({50, 0}, {150, 100}, 0, 100, false, 0);
+    const std::size_t records = list.GetRecords().size();
+    const tq::SourceTrackingUnion edgeShort = [](const std::vector<const IBody*>& bodies,
+                                                 std::vector<zarn::BoolResultFaceSourceData>& faces,
+                                                 std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+        OwnerPtr<IBody> r = zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
+        edges.pop_back();
+        return r;
+    };
+    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get()}, &list));
+    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get(), nullptr}, &list));
+    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get(), second.get()}, &list, edgeShort));
+    EXPECT_EQ(list.GetRecords().size(), records);
+    EXPECT_EQ(Messages()->GetMessageCount(), 0u);
+    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get(), second.get()}, nullptr));
+    EXPECT_EQ(Messages()->CountMessages(L"m_opStairTopoTrackingInfo.get()为空", "BoolOperate"), 1u);
+}

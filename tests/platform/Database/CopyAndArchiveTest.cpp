@@ -118,6 +118,39 @@ TEST_F(CopyAndArchiveTest, ArchiveRoundTripRestoresTheTree) {
     EXPECT_TRUE(TreesEqual(*source, *MakeTree()));
 }
 
+// A writer that knows the classes only by id and property names: the root
+// node with two of its properties (the others keep what the factory gives)
+// and a list of a present and an empty leaf.
+TEST_F(CopyAndArchiveTest, ObjectWrittenInPartsReadsBackThroughTheFactories) {
+    auto writeLeaf = [](zarn::NdbArchiveWriter& writer, double weight) {
+        writer.BeginObject(Leaf::GetClassId(), 1);
+        const std::size_t at = writer.BeginProperty(L"Weight", zarn::NdbFieldKind::Double);
+        writer.WriteDouble(weight);
+        writer.EndProperty(at);
+    };
+    std::vector<char> bytes = zarn::NdbArchive::Write([&](zarn::NdbArchiveWriter& writer) {
+        writer.BeginObject(Node::GetClassId(), 2);
+        std::size_t at = writer.BeginProperty(L"Length", zarn::NdbFieldKind::Double);
+        writer.WriteDouble(4.5);
+        writer.EndProperty(at);
+        at = writer.BeginProperty(L"Leaves", zarn::NdbFieldKind::OwnedObjectList);
+        writer.WriteUInt32(2);
+        writeLeaf(writer, 8.0);
+        writer.WriteAbsentObject();
+        writer.EndProperty(at);
+    });
+    std::wstring error;
+    zarn::OwnerPtr<Node> read = zarn::OwnerPtrCast<Node>(zarn::NdbArchive::Read(bytes, &error));
+    ASSERT_TRUE(read) << std::string(error.begin(), error.end());
+    EXPECT_EQ(read->m_length, 4.5);
+    EXPECT_EQ(read->m_shade, Shade::None);
+    EXPECT_FALSE(read->m_leaf);
+    ASSERT_EQ(read->m_leaves.Items().size(), 2u);
+    ASSERT_TRUE(read->m_leaves.Items()[0]);
+    EXPECT_EQ(read->m_leaves.Items()[0]->m_weight, 8.0);
+    EXPECT_FALSE(read->m_leaves.Items()[1]);
+}
+
 TEST_F(CopyAndArchiveTest, ArchiveOfNullRootReadsAsNull) {
     std::wstring error;
     EXPECT_FALSE(zarn::NdbArchive::Read(zarn::NdbArchive::Write(nullptr), &error));

@@ -332,3 +332,74 @@ TEST(MergeCoincideFace, NothingToMergeKeepsEverything) {
     OwnerPtr<IBody> empty;
     EXPECT_FALSE(AlgorithmBodyTopologyOperate::MergeCoincideFace(empty));
 }
+
+TEST(UniteAll, NamesTheFirstBodyInListOrderAndMatchesTheChain) {
+    // B overlaps A, C overlaps B; all three flush on y = 0, y = 10, z = 0, z = 10.
+    RecordingAsker askA(100), askB(200), askC(300);
+    auto a = MakeBox(0, 0, 0, 10, 10, 10, &askA);
+    auto b = MakeBox(5, 0, 0, 15, 10, 10, &askB);
+    auto c = MakeBox(12, 0, 0, 20, 10, 10, &askC);
+    std::vector<BoolResultFaceSourceData> faces;
+    std::vector<BoolResultEdgeSourceData> edges;
+    // Listed A, C, B: the chain (A + C) + B claims in that order too.
+    auto one = AlgorithmBodyTopologyOperate::UniteAll({a.get(), c.get(), b.get()}, faces, edges, 0.1);
+    ASSERT_TRUE(one);
+    EXPECT_NEAR(one->GetVolume(), 2000.0, 1e-6);
+    ASSERT_EQ(faces.size(), static_cast<size_t>(one->GetFaceCount()));
+    ASSERT_EQ(edges.size(), static_cast<size_t>(one->GetEdgeCount()));
+    BoolRun first = RunBoolean(a.get(), c.get(), BodyBooleanOperation::Unite);
+    ASSERT_TRUE(first.body);
+    BoolRun chain = RunBoolean(first.body.get(), b.get(), BodyBooleanOperation::Unite);
+    ASSERT_TRUE(chain.body);
+    ASSERT_EQ(chain.body->GetFaceCount(), one->GetFaceCount());
+    const IBody* listed[] = {a.get(), c.get(), b.get()};
+    for (int i = 0; i < one->GetFaceCount(); ++i) {
+        // The chain's source, followed back through its first step.
+        const auto& last = chain.faces[static_cast<size_t>(i)];
+        const IFace* source = last.operandIndex == 1
+                                  ? b->GetFace(last.sourceIndex)
+                                  : (first.faces[last.sourceIndex].operandIndex == 0 ? a.get() : c.get())
+                                        ->GetFace(first.faces[last.sourceIndex].sourceIndex);
+        const auto& r = faces[static_cast<size_t>(i)];
+        ASSERT_TRUE(r.operandIndex >= 0 && r.operandIndex < 3);
+        EXPECT_EQ(listed[r.operandIndex]->GetFace(r.sourceIndex), source) << "face " << i;
+        EXPECT_NEAR((one->GetFace(i)->GetCentroid() - chain.body->GetFace(i)->GetCentroid()).Length(), 0.0, 1e-9);
+    }
+    // On y = 0 the overlap of A and B is A's, and that of B and C is C's,
+    // listed before B.
+    for (int i = 0; i < one->GetFaceCount(); ++i) {
+        Vector3d p = one->GetFace(i)->GetCentroid();
+        if (std::fabs(p.Y()) > 1e-6)
+            continue;
+        if (p.X() > 5 && p.X() < 10) {
+            EXPECT_EQ(faces[static_cast<size_t>(i)].operandIndex, 0);
+        }
+        if (p.X() > 12 && p.X() < 15) {
+            EXPECT_EQ(faces[static_cast<size_t>(i)].operandIndex, 1);
+        }
+    }
+}
+
+TEST(UniteAll, TooFewOrBadBodiesGiveNull) {
+    auto a = MakeBox(0, 0, 0, 10, 10, 10);
+    auto b = MakeBox(5, 5, 5, 15, 15, 15);
+    struct Case {
+        const char* what;
+        std::vector<const IBody*> bodies;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"no body", {}, 0.1},
+        {"one body", {a.get()}, 0.1},
+        {"null body", {a.get(), nullptr, b.get()}, 0.1},
+        {"negative tolerance", {a.get(), b.get()}, -1.0},
+        {"NaN tolerance", {a.get(), b.get()}, NAN},
+    };
+    for (const Case& c : cases) {
+        std::vector<BoolResultFaceSourceData> faces(3);
+        std::vector<BoolResultEdgeSourceData> edges(3);
+        EXPECT_FALSE(AlgorithmBodyTopologyOperate::UniteAll(c.bodies, faces, edges, c.tolerance)) << c.what;
+        EXPECT_TRUE(faces.empty()) << c.what;
+        EXPECT_TRUE(edges.empty()) << c.what;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -62,4 +63,26 @@ TEST(BodyFileExport, RefusesWhatItCannotWrite) {
     EXPECT_FALSE(BodyFileExport::WriteStl({}, TempPath("none.stl")));
     EXPECT_FALSE(BodyFileExport::WriteStl({a.get()}, TempPath("flat.stl"), 0.0));
     EXPECT_FALSE(BodyFileExport::WriteStl({a.get()}, "/nonexistent-dir/x.stl"));
+}
+
+TEST(BodyFileExport, DeflectionGrowsWithTheBodiesButNeverBelowHalfAMillimetre) {
+    auto small = MakeBox(0, 0, 0, 1000, 1000, 1000);
+    auto longBar = MakeBox(0, 0, 0, 300000, 1000, 2000);
+    auto farBox = MakeBox(600000, 0, 0, 600010, 10, 10);
+    struct Case {
+        const char* what;
+        std::vector<const zarn::IBody*> bodies;
+        double deflection;
+    };
+    const double barDiagonal = std::sqrt(300000.0 * 300000 + 1000.0 * 1000 + 2000.0 * 2000);
+    const Case cases[] = {
+        {"no body", {}, 0.5},
+        {"null body only", {nullptr}, 0.5},
+        {"a one-metre box", {small.get()}, 0.5},
+        {"a 300 m bar", {longBar.get()}, barDiagonal * 1e-4},
+        {"two bodies 600 m apart span their common box", {small.get(), farBox.get()},
+         std::sqrt(600010.0 * 600010 + 1000.0 * 1000 + 1000.0 * 1000) * 1e-4},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(zarn::BodyFileExport::DeflectionFor(c.bodies), c.deflection, 1e-6) << c.what;
 }

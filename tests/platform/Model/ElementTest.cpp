@@ -178,10 +178,22 @@ TEST(ElementPartsScopeTest, ElementsMadeInAScopeLackTheLeftOutParts) {
         EXPECT_EQ(proxy.GetElementRegenerationComponent(), nullptr);
         EXPECT_FALSE(ElementImpl::SetElementRegenerationComponent(
             &proxy, OwnerPtr<IElementRegenerationComponent>(new ElementRegenerationBehavior())));
+        EXPECT_NE(proxy.GetBasicInformation(), nullptr);
+        {
+            ElementPartsScope unread(true, true, false);
+            const Element pending;
+            EXPECT_EQ(pending.GetBasicInformation(), nullptr);
+            EXPECT_NE(pending.GetElementImpl(), nullptr);
+            EXPECT_NE(pending.GetElementParameters(), nullptr);
+        }
+        Element afterwards;  // the inner scope's parts again
+        EXPECT_NE(afterwards.GetBasicInformation(), nullptr);
+        EXPECT_EQ(afterwards.GetElementImpl(), nullptr);
     }
     Element normal;
     EXPECT_NE(normal.GetElementImpl(), nullptr);
     EXPECT_NE(normal.GetElementParameters(), nullptr);
+    EXPECT_NE(normal.GetBasicInformation(), nullptr);
 }
 
 }  // namespace

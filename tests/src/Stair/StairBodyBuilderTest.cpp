@@ -15,6 +15,7 @@
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "tests/src/Stair/StairContourFixtures.h"
+#include "tests/support/BodyTopologyChecks.h"
 
 namespace {
 
@@ -104,33 +105,8 @@ const zarn::IBody* NodeBody(const zarn::IGraphicsElementShape& shape, int i) {
     return node ? node->GetBody() : nullptr;
 }
 
-// Every face and edge carries an id of the build's list, and the record says
-// the face came from the expected kind of part.
-testing::AssertionResult AllIdsTracked(const zarn::IBody& body, const tq::StairBodyTopoTrackingInfos& infos) {
-    const int recordCount = static_cast<int>(infos.GetRecords().size());
-    for (int i = 0; i < body.GetFaceCount(); ++i) {
-        const int id = body.GetFace(i)->GetTopologyId();
-        if (id < 0 || id >= recordCount)
-            return testing::AssertionFailure() << "face " << i << " has id " << id << " of " << recordCount;
-    }
-    for (int i = 0; i < body.GetEdgeCount(); ++i) {
-        const int id = body.GetEdge(i)->GetTopologyId();
-        if (id < 0 || id >= recordCount)
-            return testing::AssertionFailure() << "edge " << i << " has id " << id << " of " << recordCount;
-    }
-    return testing::AssertionSuccess();
-}
-
-// Face ids keyed by where the face lies, to compare two builds.
-std::map<std::tuple<long, long, long>, int> FaceIdsByPlace(const zarn::IBody& body) {
-    std::map<std::tuple<long, long, long>, int> ids;
-    for (int i = 0; i < body.GetFaceCount(); ++i) {
-        const zarn::Vector3d c = body.GetFace(i)->GetCentroid();
-        ids[{std::lround(c.X() * 100), std::lround(c.Y() * 100), std::lround(c.Z() * 100)}] =
-            body.GetFace(i)->GetTopologyId();
-    }
-    return ids;
-}
+using bodytest::AllIdsTracked;
+using bodytest::FaceIdsByPlace;
 
 class StairBodyBuilderTest : public testing::Test {
 protected:
@@ -310,12 +286,20 @@ tq::StairBodyBuilder::BooleanOperation FailingAfter(int successes) {
     };
 }
 
+// A one union of all bodies that always fails, so that the builder unites
+// through its chain of two-body unions.
+tq::StairBodyBuilder::UnionOperation FailingUnion() {
+    return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
+              std::vector<zarn::BoolResultEdgeSourceData>&, double) { return OwnerPtr<zarn::IBody>(); };
+}
+
 TEST_F(StairBodyBuilderTest, FailingUnionLeavesOneNodePerRemainingBody) {
     // Flights 0 and 1, the landing and the beam: four bodies, united from the back.
     for (int successes : {0, 1, 2}) {
         Messages()->ClearMessages();
         tq::StairBodyBuilder builder;
         Fill(builder, stairtest::TwoFlightContour(3));
+        builder.SetUnionOperation(FailingUnion());
         builder.SetBooleanOperation(FailingAfter(successes));
         OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
         ASSERT_TRUE(opShape);
@@ -336,6 +320,7 @@ TEST_F(StairBodyBuilderTest, UnitesTheLastBodyFirst) {
     std::vector<double> secondOperandVolumes;
     tq::StairBodyBuilder builder;
     Fill(builder, std::move(opContour));
+    builder.SetUnionOperation(FailingUnion());
     builder.SetBooleanOperation([&](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
                                     std::vector<zarn::BoolResultFaceSourceData>& faces,
                                     std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
@@ -623,6 +608,7 @@ TEST_P(BrokenContour, FailsAsTheFailureTableSays) {
     tq::StairBodyBuilder builder;
     Fill(builder, std::move(opContour));
     // No union, so every body built stays countable.
+    builder.SetUnionOperation(FailingUnion());
     builder.SetBooleanOperation(FailingAfter(0));
     BodyList bodies;
     EXPECT_EQ(builder.BuildStairBodys(bodies), c.built);

@@ -96,4 +96,36 @@ inline zarn::OwnerPtr<tq::StairCustomData> TwoFlightContour(int risersPerFlight,
     return opContour;
 }
 
+// A stair tower of `storeys` storeys of two flights of `risersPerFlight`
+// risers each (going 300, width 1000) stacked one above the other: in every
+// storey flight A walks +x from (0, 0), a middle landing turns the stair, and
+// flight B walks back in -x beside it (y 1100 to 2100) up to a floor landing
+// on which the next storey's flight A starts. Both landings reach one going
+// under the flights' ends. Flights come first (A, B of storey 0, then of
+// storey 1, ...), then the landings (middle, floor of each storey). Flight A
+// makes its middle landing up, flight B cuts it down and makes its floor
+// landing up.
+inline zarn::OwnerPtr<tq::StairCustomData> TowerContour(int storeys, int risersPerFlight = 8) {
+    const double run = risersPerFlight * 300.0;
+    auto opContour = zarn::MakeOwner<tq::StairCustomData>();
+    for (int s = 0; s < storeys; ++s) {
+        const int base = 2 * risersPerFlight * s;
+        opContour->AddFlightsProfile(
+            StraightFlight({0, 0}, {1, 0}, run, 1000, EvenRisers(risersPerFlight, 300), base + 1));
+        opContour->AddFlightsProfile(StraightFlight({run, 2100}, {-1, 0}, run, 1000,
+                                                    EvenRisers(risersPerFlight, 300), base + risersPerFlight + 1));
+    }
+    for (int s = 0; s < storeys; ++s) {
+        const int base = 2 * risersPerFlight * s;
+        opContour->AddLandingProfile(
+            zarn::MakeOwner<tq::StairLandingProfile>(Rectangle(run - 300, 0, run + 1200, 2100), base + risersPerFlight));
+        opContour->AddLandingProfile(
+            zarn::MakeOwner<tq::StairLandingProfile>(Rectangle(-1200, 0, 300, 2100), base + 2 * risersPerFlight));
+        opContour->AddRelation(tq::FlightsLandingRelation(2 * s, 2 * s, tq::FlightsLandingRelation::MakeUp));
+        opContour->AddRelation(tq::FlightsLandingRelation(2 * s + 1, 2 * s, tq::FlightsLandingRelation::CutDown));
+        opContour->AddRelation(tq::FlightsLandingRelation(2 * s + 1, 2 * s + 1, tq::FlightsLandingRelation::MakeUp));
+    }
+    return opContour;
+}
+
 }  // namespace stairtest

@@ -1,0 +1,24 @@
+#pragma once
+// Private to zarn_geometry and its benchmarks: the bare kernel work behind
+// the layer's operations, without tracing, ids or bodies, as the floor that
+// the layer's own cost is measured against.
+#include <string>
+#include <vector>
+
+namespace zarn {
+class IBody;
+}
+
+namespace zarn::detail {
+
+// One plain union of the bodies (the first as argument, the others as
+// tools), with the settings of AlgorithmBodyTopologyOperate::UniteAll. True
+// when it gives a solid.
+bool PlainUnion(const std::vector<const IBody*>& bodies, double tolerance);
+
+// What an export of the body costs the kernel: the STEP write, the mesh (of
+// a copy, in parallel, with this chord deviation) and the STL write of
+// BodyFileExport, and one validity check. True when all succeed.
+bool BareExport(const IBody& body, const std::string& stepPath, const std::string& stlPath, double deflection);
+
+}  // namespace zarn::detail
