@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/BuildSummary.h"
+#include "host/FrameFamilyKind.h"
 #include "host/RampFamilyKind.h"
 #include "host/StairFamilyKind.h"
 #include "host/TextFile.h"
@@ -33,6 +34,7 @@ struct KindRow {
 // Every kind the build job makes, by the scenario's "kind".
 const KindRow kKinds[] = {
     {"stair", &ReadStairKind},
+    {"frame", &ReadFrameKind},
     {"ramp", &ReadRampKind},
 };
 

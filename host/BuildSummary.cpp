@@ -86,8 +86,14 @@ Json DescribeNode(const zarn::IGraphicsNode& node) {
             if (const zarn::IGraphicsNode* child = group->GetChild(i))
                 children.push_back(DescribeNode(*child));
         description["children"] = std::move(children);
+    } else if (const auto* line = dynamic_cast<const zarn::IGraphicsLine*>(&node)) {
+        description["kind"] = "line";
+        description["box"] = Box(node.GetBoundingBox());
+        description["start"] = Point(line->GetStartPoint());
+        description["end"] = Point(line->GetEndPoint());
+        description["styleId"] = node.GetStyleId().AsInt64();
     } else {
-        description["kind"] = dynamic_cast<const zarn::IGraphicsLine*>(&node) ? "line" : "other";
+        description["kind"] = "other";
         description["box"] = Box(node.GetBoundingBox());
     }
     if (node.GetStyleId().IsValid())

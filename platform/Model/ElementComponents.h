@@ -101,7 +101,8 @@ public:
     // Moves the owner element by a vector.
     virtual bool Translate(const Vector3d& offset) = 0;
     // Turns the owner element about the axis through point by angle (radians,
-    // right-handed about the axis).
+    // right-handed about the axis: a positive angle about +z turns
+    // anticlockwise seen from above).
     virtual bool Rotate(const Vector3d& point, const Vector3d& axis, double angle) = 0;
     virtual bool Transform(const Matrix4d& matrix) = 0;
     virtual bool CanBeMoved() const = 0;

@@ -42,6 +42,12 @@ public:
     virtual ~IFamilyLoadOptions() = default;
 };
 
+// One type of a family file: its name and the box its instances occupy.
+struct FamilyTypeDescription {
+    std::wstring name;
+    Box3d box;
+};
+
 class FamilyUtils {
 public:
     // Loads the family file at exactly the given path (no search, no added
@@ -53,6 +59,12 @@ public:
     // name already in the document is answered as it is.
     static IFamily* LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
                                const IFamilyLoadOptions* options);
+    // Writes a family file that LoadFamily reads back with these types in
+    // this order; the same types always give the same bytes. False, with the
+    // reason in error and no file written, for a type without a name or with
+    // an empty or non-finite box; false for a path that cannot be written.
+    static bool WriteFamilyFile(const std::wstring& path, const std::vector<FamilyTypeDescription>& types,
+                                std::wstring& error);
 };
 
 // Where and what to place.

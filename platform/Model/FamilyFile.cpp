@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::uintmax_t kMaxFamilyFileSize = 4u * 1024u * 1024u;
 
-struct TypeDescription {
-    std::wstring name;
-    Box3d box;
-};
-
 bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
     if (!value.is_array() || value.size() != 3)
         return false;
@@ -37,7 +32,7 @@ bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
     return true;
 }
 
-bool ParseFamily(const std::string& text, std::vector<TypeDescription>& types, std::wstring& error) {
+bool ParseFamily(const std::string& text, std::vector<FamilyTypeDescription>& types, std::wstring& error) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = L"the family file is not a JSON object";
@@ -72,7 +67,7 @@ bool ParseFamily(const std::string& text, std::vector<TypeDescription>& types, s
             error = L"a family type has no valid box";
             return false;
         }
-        types.push_back(TypeDescription{StringUtil::FromUtf8(name->get<std::string>()), Box3d(lo, hi)});
+        types.push_back(FamilyTypeDescription{StringUtil::FromUtf8(name->get<std::string>()), Box3d(lo, hi)});
     }
     return true;
 }
@@ -101,7 +96,36 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text, std::ws
     return true;
 }
 
+nlohmann::json PointToJson(const Vector3d& point) { return nlohmann::json::array({point.X(), point.Y(), point.Z()}); }
+
 }  // namespace
+
+bool FamilyUtils::WriteFamilyFile(const std::wstring& path, const std::vector<FamilyTypeDescription>& types,
+                                  std::wstring& error) {
+    error.clear();
+    nlohmann::json list = nlohmann::json::array();
+    for (const FamilyTypeDescription& type : types) {
+        if (type.name.empty()) {
+            error = L"a family type has no name";
+            return false;
+        }
+        if (type.box.IsEmpty() || !type.box.GetMinPoint().IsFinite() || !type.box.GetMaxPoint().IsFinite()) {
+            error = L"a family type has no valid box";
+            return false;
+        }
+        nlohmann::json box = {{"min", PointToJson(type.box.GetMinPoint())}, {"max", PointToJson(type.box.GetMaxPoint())}};
+        list.push_back({{"name", StringUtil::ToUtf8(type.name)}, {"box", box}});
+    }
+    const nlohmann::json root = {{"format", "zarn-family"}, {"version", 1}, {"types", list}};
+    std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    if (stream)
+        stream << root.dump(2) << '\n';
+    if (!stream) {
+        error = L"cannot write the family file " + path;
+        return false;
+    }
+    return true;
+}
 
 IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
                                  const IFamilyLoadOptions* /*options*/) {
@@ -119,7 +143,7 @@ IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, 
     if (IFamily* loaded = IFamily::GetFamilyByName(document, name))
         return loaded;
     std::string text;
-    std::vector<TypeDescription> types;
+    std::vector<FamilyTypeDescription> types;
     if (!ReadWholeFile(file, text, error) || !ParseFamily(text, types, error))
         return nullptr;
 
@@ -130,7 +154,7 @@ IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, 
     }
     family->SetName(name);
     family->GetBasicInformation()->SetName(name);
-    for (const TypeDescription& description : types) {
+    for (const FamilyTypeDescription& description : types) {
         FamilyType* type =
             DocUtil::CreateElement<FamilyType>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
         if (!type)

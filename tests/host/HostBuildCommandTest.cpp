@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/host/SvgDocument.h"
 #include "tests/src/Stair/ReferenceFlight.h"
 
 namespace {
@@ -156,12 +157,27 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
     ASSERT_EQ(Host("demo --out '" + m_out.string() + "'"), 0) << m_stderr;
     EXPECT_TRUE(fs::exists(m_out / "parameters.tsv"));
     int examples = 0;
+    int frames = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(DORVANE_EXAMPLES_DIR)) {
         if (entry.path().extension() != ".json")
             continue;
         ++examples;
-        const std::string name = Json::parse(ReadText(entry.path()))["name"];
+        const Json scenario = Json::parse(ReadText(entry.path()));
+        const std::string name = scenario["name"];
         SCOPED_TRACE(name);
+        if (scenario["kind"] == "frame") {
+            // A frame draws lines, not bodies: its picture instead of STEP and STL.
+            ++frames;
+            EXPECT_TRUE(fs::exists(m_out / (name + ".svg")));
+            EXPECT_FALSE(fs::exists(m_out / (name + ".step")));
+            const Json summary = ReadSummary(m_out / (name + ".summary.json"));
+            ASSERT_EQ(summary["nodes"].size(), 1u);
+            EXPECT_EQ(summary["nodes"][0]["children"].size(), 8u);
+            EXPECT_EQ(summary["instances"].size(), 2u);
+            EXPECT_TRUE(summary["transactionErrors"].empty());
+            EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
+            continue;
+        }
         EXPECT_TRUE(fs::exists(m_out / (name + ".step")));
         EXPECT_TRUE(fs::exists(m_out / (name + ".stl")));
         const Json summary = ReadSummary(m_out / (name + ".summary.json"));
@@ -172,7 +188,8 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
         }
         EXPECT_TRUE(summary["transactionErrors"].empty());
     }
-    EXPECT_GE(examples, 5);
+    EXPECT_GE(examples, 7);
+    EXPECT_EQ(frames, 2);
     // The single flight is its side outline pushed 1200 across: ten steps of
     // 165 on 280, a soffit 160 thick square to the pitch line that meets the
     // 200 thick floor landing's underside 23.49 short of the boundary's end,
@@ -324,6 +341,121 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // One tab-separated line per registered definition, in registration order.
+Json Plan(const Json& point) { return Json::array({point[0], point[1]}); }
+
+TEST_F(HostBuildCommandTest, TheLandscapeFrameDrawsItsEightLinesAndPlacesBothInstances) {
+    const fs::path scenario = fs::path(DORVANE_EXAMPLES_DIR) / "a1-landscape-frame.json";
+    ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+    const Json summary = ReadSummary(m_out / "a1-landscape-frame.summary.json");
+    EXPECT_EQ(summary["files"], Json::array({"a1-landscape-frame.svg", "a1-landscape-frame.summary.json"}));
+    EXPECT_EQ(summary["calculators"], Json::array({"DrawingFrameFamilyGRepCalculator"}));
+    const Json& frame = summary["frame"];
+    EXPECT_EQ(frame["leftTop"], Json::array({25.0, -10.0}));
+    EXPECT_EQ(frame["rightTop"], Json::array({831.0, -10.0}));
+    EXPECT_EQ(frame["rightBottom"], Json::array({831.0, -584.0}));
+    EXPECT_EQ(frame["wideLineStyle"]["width"], 0.35);
+    EXPECT_EQ(frame["frameLineStyle"]["width"], 1.4);
+
+    // Sheet edge then inner frame, each drawn top, right, bottom, left.
+    const Json expected[8][2] = {
+        {{0, 0}, {841, 0}},     {{841, 0}, {841, -594}},    {{841, -594}, {0, -594}},   {{0, -594}, {0, 0}},
+        {{25, -10}, {831, -10}}, {{831, -10}, {831, -584}}, {{831, -584}, {25, -584}}, {{25, -584}, {25, -10}},
+    };
+    ASSERT_EQ(summary["nodes"].size(), 1u);
+    const Json& lines = summary["nodes"][0]["children"];
+    ASSERT_EQ(lines.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]["kind"], "line");
+        EXPECT_EQ(Plan(lines[i]["start"]), expected[i][0]);
+        EXPECT_EQ(Plan(lines[i]["end"]), expected[i][1]);
+        EXPECT_EQ(lines[i]["start"][2], 0.0);
+        EXPECT_EQ(lines[i]["styleId"], i < 4 ? frame["wideLineStyle"]["id"] : frame["frameLineStyle"]["id"]);
+    }
+
+    // The title block (180 x 56) inside the bottom-right corner; the
+    // countersign strip (100 x 20) turned into the binding margin, hanging
+    // from the top-left corner.
+    const Json& instances = summary["instances"];
+    ASSERT_EQ(instances.size(), 2u);
+    EXPECT_EQ(instances[0]["name"], "title block");
+    EXPECT_EQ(Plan(instances[0]["box"]["min"]), Json::array({651.0, -584.0}));
+    EXPECT_EQ(Plan(instances[0]["box"]["max"]), Json::array({831.0, -528.0}));
+    EXPECT_EQ(instances[1]["name"], "countersign");
+    EXPECT_NEAR(instances[1]["box"]["min"][0].get<double>(), 5.0, 1e-9);
+    EXPECT_NEAR(instances[1]["box"]["min"][1].get<double>(), -110.0, 1e-9);
+    EXPECT_NEAR(instances[1]["box"]["max"][0].get<double>(), 25.0, 1e-9);
+    EXPECT_NEAR(instances[1]["box"]["max"][1].get<double>(), -10.0, 1e-9);
+
+    const svgtest::SvgDocument svg = svgtest::ParseSvg(ReadText(m_out / "a1-landscape-frame.svg"));
+    ASSERT_TRUE(svg.wellFormed) << svg.error;
+    EXPECT_EQ(svg.root, "svg");
+    ASSERT_EQ(svg.All("line").size(), 8u);
+    for (const auto& [role, width] : {std::pair<std::string, std::string>{"sheet-edge", "0.35"}, {"inner-frame", "1.4"}}) {
+        SCOPED_TRACE(role);
+        const auto drawn = svg.All("line", role);
+        ASSERT_EQ(drawn.size(), 4u);
+        for (const svgtest::Element* line : drawn)
+            EXPECT_EQ(line->attributes.at("stroke-width"), width);
+    }
+    EXPECT_EQ(svg.All("rect", "instance").size(), 2u);
+}
+
+TEST_F(HostBuildCommandTest, TheShippedFamilyFilesAreWhatTheGeneratorWrites) {
+    const fs::path regenerated = m_work / "families";
+    fs::create_directories(regenerated);
+    const std::string command = std::string("'") + DORVANE_EXAMPLE_FAMILIES_PATH + "' '" + regenerated.string() +
+                                "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(regenerated)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        EXPECT_EQ(ReadText(entry.path()), ReadText(fs::path(DORVANE_EXAMPLES_DIR) / entry.path().filename()));
+    }
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(HostBuildCommandTest, AnUnknownSheetCodeEndsInATransactionErrorWithoutPicture) {
+    const fs::path scenario =
+        WriteScenario("odd.json", R"({"kind": "frame", "name": "odd", "frameType": 0, "wideCode": 7, "lengthen": 0})");
+    fs::create_directories(m_out);
+    std::ofstream(m_out / "odd.svg") << "stale";
+    ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
+    const Json summary = ReadSummary(m_out / "odd.summary.json");
+    EXPECT_TRUE(summary["shape"].is_null());
+    ASSERT_EQ(summary["transactionErrors"].size(), 1u);
+    EXPECT_EQ(summary["transactionErrors"][0]["type"], 3);
+    EXPECT_EQ(summary["transactionErrors"][0]["text"], "输入数据非法，造型可能会有问题");
+    EXPECT_EQ(summary["warnings"].size(), 2u);
+    EXPECT_FALSE(fs::exists(m_out / "odd.svg"));
+    EXPECT_EQ(summary["files"], Json::array({"odd.summary.json"}));
+}
+
+TEST_F(HostBuildCommandTest, AFamilyFileThatCannotBeUsedIsNamedAndNothingIsBuilt) {
+    std::ofstream(m_work / "broken.zfam") << "not a family";
+    const struct {
+        const char* why;
+        const char* path;
+        const char* named;  // what the message names besides the field
+    } cases[] = {
+        {"missing", "absent.zfam", "absent.zfam"},
+        {"not a family", "broken.zfam", "broken.zfam"},
+        {"outside the folder", "../broken.zfam", "may not leave"},
+        {"absolute", "/etc/hostname", "must be relative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const fs::path scenario = WriteScenario(
+            "placed.json", std::string(R"({"kind": "frame", "name": "placed", "frameType": 0, "wideCode": 1,
+              "lengthen": 0, "instances": [{"familyFile": ")") + c.path + R"(", "name": "x"}]})");
+        EXPECT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 1);
+        EXPECT_NE(m_stderr.find("instances[0].familyFile"), std::string::npos) << m_stderr;
+        EXPECT_NE(m_stderr.find(c.named), std::string::npos) << m_stderr;
+        EXPECT_FALSE(fs::exists(m_out / "placed.summary.json"));
+    }
+}
+
 TEST_F(HostBuildCommandTest, ParametersListsTheRegisteredDefinitions) {
     ASSERT_EQ(Host("parameters"), 0) << m_stderr;
     const std::vector<std::string> lines = Lines(m_stdout);

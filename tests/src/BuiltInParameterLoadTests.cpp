@@ -35,6 +35,7 @@ const ExpectedDefinition kExpected[] = {
 struct LibrarySchemas {
     std::size_t all = 0;
     std::size_t stairForm = 0;
+    std::size_t drawingFrame = 0;
     std::size_t rampContour = 0;
     std::size_t rampForm = 0;
 };
@@ -55,6 +56,8 @@ LibrarySchemas CountLibrarySchemas() {
         ++count.all;
         if (schema->GetName().rfind(L"StairFamilyForm", 0) == 0)
             ++count.stairForm;
+        if (schema->GetName().rfind(L"DrawingFrameFamily", 0) == 0)
+            ++count.drawingFrame;
         if (IsRampContourSchema(schema->GetName()))
             ++count.rampContour;
         if (schema->GetName().rfind(L"RampFamilyForm", 0) == 0)
@@ -168,6 +171,7 @@ TEST_F(BuiltInParameterLoad, TextsAreTranslatedUnderTheModuleDescriptionFirst) {
 
 // Loading runs the library's initialisers across its source files in a fixed
 // order: the stair definitions before any persistent schema of the library,
+// the drawing frame's schemas between the stair and the ramp definitions,
 // the ramp contour's and the ramp form's schemas before the ramp definitions,
 // both groups of definitions before the stair form's schemas.
 TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
@@ -178,6 +182,7 @@ TEST_F(BuiltInParameterLoad, DefinitionsAreCreatedInTheirPlaceInTheLoadOrder) {
         if (i < stairCalls) {
             EXPECT_EQ(Calls()[i].schemasSoFar.all, 0u);
         } else {
+            EXPECT_EQ(Calls()[i].schemasSoFar.drawingFrame, 2u);
             EXPECT_EQ(Calls()[i].schemasSoFar.rampContour, 5u);
             EXPECT_EQ(Calls()[i].schemasSoFar.rampForm, 4u);
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/Foundation/Constants.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
@@ -94,6 +95,62 @@ TEST_F(FamilyTest, OpensExactlyThePathGiven) {
     std::wstring error;
     EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), (m_dir / "Block").wstring(), error, nullptr), nullptr)
         << "no extension is added";
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+TEST_F(FamilyTest, WrittenFilesReadBackWithTheirTypesAndAreReproducible) {
+    const std::vector<FamilyTypeDescription> types = {
+        {L"Block", Box3d(Vector3d(-180, 0, 0), Vector3d(0, 60, 0))},
+        {L"\u6807\u9898", Box3d(Vector3d(-0.1, -2.5, 1), Vector3d(1e-3, 1.0 / 3.0, 1))},
+    };
+    std::wstring error = L"unset";
+    const std::wstring path = (m_dir / "Written.zfam").wstring();
+    ASSERT_TRUE(FamilyUtils::WriteFamilyFile(path, types, error));
+    EXPECT_TRUE(error.empty());
+    const std::string first = ReadAll(path);
+    ASSERT_TRUE(FamilyUtils::WriteFamilyFile(path, types, error));
+    EXPECT_EQ(ReadAll(path), first) << "the same types give the same bytes";
+
+    IFamily* family = FamilyUtils::LoadFamily(m_document.get(), path, error, nullptr);
+    ASSERT_NE(family, nullptr) << std::string(error.begin(), error.end());
+    auto loaded = family->GetInstanceTypes();
+    ASSERT_EQ(loaded.size(), types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(i);
+        const FamilyType* type = QueryAs<FamilyType>(loaded[i]);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->GetBasicInformation()->GetName(), types[i].name);
+        EXPECT_EQ(type->GetBox().GetMinPoint(), types[i].box.GetMinPoint()) << "coordinates round-trip exactly";
+        EXPECT_EQ(type->GetBox().GetMaxPoint(), types[i].box.GetMaxPoint());
+    }
+}
+
+TEST_F(FamilyTest, WriterRefusesTypesThatWouldNotReadBack) {
+    const double nan = std::nan("");
+    const struct {
+        const char* why;
+        FamilyTypeDescription type;
+    } cases[] = {
+        {"no name", {L"", Box3d(Vector3d::Zero, Vector3d(1, 1, 1))}},
+        {"empty box", {L"T", Box3d()}},
+        {"non-finite box", {L"T", Box3d(Vector3d(0, 0, 0), Vector3d(1, HUGE_VAL, 1))}},
+        {"NaN box", {L"T", Box3d(Vector3d(nan, 0, 0), Vector3d(1, 1, 1))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::filesystem::path path = m_dir / "Refused.zfam";
+        std::wstring error;
+        EXPECT_FALSE(FamilyUtils::WriteFamilyFile(path.wstring(), {c.type}, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is written";
+    }
+    std::wstring error;
+    EXPECT_FALSE(FamilyUtils::WriteFamilyFile((m_dir / "no-such-dir" / "F.zfam").wstring(), {}, error));
+    EXPECT_NE(error.find(L"no-such-dir"), std::wstring::npos) << "the reason names the path";
 }
 
 class InstanceTest : public FamilyTest {

@@ -1,0 +1,161 @@
+#include "host/FrameScenario.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "host/FrameSvg.h"
+#include "platform/Model/Family.h"
+#include "tests/host/SvgDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class FrameScenarioTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("dorvane-frame-scenario-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder / "blocks");
+        std::wstring error;
+        ASSERT_TRUE(zarn::FamilyUtils::WriteFamilyFile(
+            (m_folder / "blocks" / "title.zfam").wstring(),
+            {{L"T", zarn::Box3d(zarn::Vector3d(-180, 0, 0), zarn::Vector3d(0, 56, 0))}}, error));
+        std::ofstream(m_folder / "blocks" / "other.zfam") << R"({"format": "something else"})";
+        fs::create_directories(m_folder / "blocks" / "folder.zfam");
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    host::ScenarioError Refusal(const Json& top) {
+        host::ScenarioError error;
+        EXPECT_FALSE(host::scenario::ReadChecked([&] { host::ReadFrameScenario(top, m_folder); }, error))
+            << top.dump();
+        return error;
+    }
+
+    fs::path m_folder;
+};
+
+Json Frame(Json instances = nullptr) {
+    Json top = {{"kind", "frame"}, {"name", "sheet"}, {"frameType", 1}, {"wideCode", 3}, {"lengthen", 2}};
+    if (!instances.is_null())
+        top["instances"] = std::move(instances);
+    return top;
+}
+
+Json Instance(const std::string& path, const std::string& name = "block") {
+    return {{"familyFile", path}, {"name", name}};
+}
+
+TEST_F(FrameScenarioTest, ReadsTheCodesAsGivenAndResolvesFamilyFilesInTheScenarioFolder) {
+    Json top = Frame(Json::array({Instance("blocks/title.zfam", "title <A>"), Instance("./blocks/title.zfam")}));
+    top["wideCode"] = 7;
+    top["frameType"] = -2147483647 - 1;
+    host::FrameScenario scenario;
+    host::ScenarioError error;
+    ASSERT_TRUE(host::scenario::ReadChecked([&] { scenario = host::ReadFrameScenario(top, m_folder); }, error))
+        << error.ToString();
+    EXPECT_EQ(scenario.name, "sheet");
+    EXPECT_EQ(scenario.frameType, INT32_MIN);
+    EXPECT_EQ(scenario.wideCode, 7) << "any int32 reaches the frame";
+    EXPECT_EQ(scenario.lengthen, 2);
+    ASSERT_EQ(scenario.instances.size(), 2u);
+    EXPECT_EQ(scenario.instances[0].familyFile, m_folder / "blocks" / "title.zfam");
+    EXPECT_EQ(scenario.instances[0].name, "title <A>");
+    EXPECT_TRUE(fs::equivalent(scenario.instances[1].familyFile, m_folder / "blocks" / "title.zfam"));
+
+    host::FrameScenario bare;
+    ASSERT_TRUE(host::scenario::ReadChecked([&] { bare = host::ReadFrameScenario(Frame(), m_folder); }, error));
+    EXPECT_TRUE(bare.instances.empty());
+}
+
+TEST_F(FrameScenarioTest, RefusalsNameTheField) {
+    Json noCode = Frame();
+    noCode.erase("wideCode");
+    Json wideNumber = Frame();
+    wideNumber["lengthen"] = 4294967296.0;
+    Json fraction = Frame();
+    fraction["frameType"] = 0.5;
+    Json extraKey = Frame(Json::array({Instance("blocks/title.zfam")}));
+    extraKey["instances"][0]["scale"] = 2;
+    Json noName = Frame(Json::array({Instance("blocks/title.zfam")}));
+    noName["instances"][0].erase("name");
+    const struct {
+        const char* why;
+        Json top;
+        const char* field;
+    } cases[] = {
+        {"missing code", noCode, "wideCode"},
+        {"code out of range", wideNumber, "lengthen"},
+        {"code not an integer", fraction, "frameType"},
+        {"instances not a list", Frame(Json::object()), "instances"},
+        {"three instances",
+         Frame(Json::array({Instance("blocks/title.zfam"), Instance("blocks/title.zfam"), Instance("blocks/title.zfam")})),
+         "instances"},
+        {"unknown instance field", extraKey, "instances[0].scale"},
+        {"instance without name", noName, "instances[0].name"},
+        {"empty path", Frame(Json::array({Instance("")})), "instances[0].familyFile"},
+        {"absolute path", Frame(Json::array({Instance((m_folder / "blocks" / "title.zfam").string())})),
+         "instances[0].familyFile"},
+        {"leaves the folder", Frame(Json::array({Instance("blocks/../../title.zfam")})), "instances[0].familyFile"},
+        {"missing file", Frame(Json::array({Instance("blocks/title.zfam"), Instance("blocks/absent.zfam")})),
+         "instances[1].familyFile"},
+        {"not a family", Frame(Json::array({Instance("blocks/other.zfam")})), "instances[0].familyFile"},
+        {"a folder", Frame(Json::array({Instance("blocks/folder.zfam")})), "instances[0].familyFile"},
+        {"no extension added", Frame(Json::array({Instance("blocks/title")})), "instances[0].familyFile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(Refusal(c.top).field, c.field);
+    }
+}
+
+TEST_F(FrameScenarioTest, AnUnusableFamilyFileIsNamedWithTheReason) {
+    const host::ScenarioError missing = Refusal(Frame(Json::array({Instance("blocks/absent.zfam")})));
+    EXPECT_NE(missing.message.find((m_folder / "blocks" / "absent.zfam").string()), std::string::npos)
+        << missing.message;
+    const host::ScenarioError other = Refusal(Frame(Json::array({Instance("blocks/other.zfam")})));
+    EXPECT_NE(other.message.find((m_folder / "blocks" / "other.zfam").string()), std::string::npos) << other.message;
+    EXPECT_NE(other.message.find("format mark"), std::string::npos) << other.message;
+}
+
+TEST(FrameSvg, IsWellFormedWithEscapedNamesAndOnlyFiniteShapes) {
+    const double nan = std::nan("");
+    const std::vector<host::SvgLine> lines = {
+        {zarn::Vector3d(0, 0, 0), zarn::Vector3d(841, 0, 0), 0.35, "sheet-edge"},
+        {zarn::Vector3d(25, -10, 0), zarn::Vector3d(831, -10, 0), 1.4, "inner-frame"},
+        {zarn::Vector3d(nan, 0, 0), zarn::Vector3d(1, 0, 0), 1, "broken"},
+    };
+    const std::vector<host::SvgOutline> outlines = {
+        {"a <b> & \"c\" 'd'\x01", zarn::Box3d(zarn::Vector3d(651, -584, 0), zarn::Vector3d(831, -528, 0))},
+        {"nothing", zarn::Box3d()},
+    };
+    const svgtest::SvgDocument svg = svgtest::ParseSvg(host::MakeFrameSvg(lines, outlines));
+    ASSERT_TRUE(svg.wellFormed) << svg.error;
+    EXPECT_EQ(svg.root, "svg");
+    const auto drawn = svg.All("line");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0]->attributes.at("stroke-width"), "0.35");
+    EXPECT_EQ(drawn[1]->attributes.at("y1"), "10") << "y points up in the drawing, down in SVG";
+    const auto rects = svg.All("rect", "instance");
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0]->attributes.at("y"), "528");
+    EXPECT_EQ(rects[0]->attributes.at("height"), "56");
+    const auto titles = svg.All("title");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0]->text, "a <b> & \"c\" 'd'");
+    // The view holds everything drawn with a 5 mm border.
+    EXPECT_EQ(svg.elements[0].attributes.at("viewBox"), "-5 -5 851 594");
+
+    EXPECT_TRUE(svgtest::ParseSvg(host::MakeFrameSvg({}, {})).wellFormed);
+}
+
+}  // namespace
