@@ -1,5 +1,7 @@
 #include "src/TqTrackedBoolean.h"
 
+#include <utility>
+
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -127,6 +129,40 @@ zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<
         return zarn::OwnerPtr<zarn::IBody>();
     TrackIds(unit, *result, bodies, faceRecords, edgeRecords, infos);
     return result;
+}
+
+void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
+                       std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
+                       const SourceTrackingBoolean& boolean) {
+    while (bodies.size() >= 2) {
+        zarn::OwnerPtr<zarn::IBody> united = TrackedBoolOperate(unit, bodies.front().get(), bodies.back().get(),
+                                                                zarn::BodyBooleanOperation::Unite, infos, boolean);
+        if (!united) {
+            ShowWarning(unit, __LINE__, failure.function, failure.message);
+            return;
+        }
+        bodies.front() = std::move(united);
+        bodies.pop_back();
+    }
+}
+
+void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
+                           std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
+                           const SourceTrackingUnion& unite, const SourceTrackingBoolean& boolean) {
+    if (bodies.size() < 2)
+        return;
+    // The chain claims faces for the first body, then the last, the one
+    // before it, and so on: the one union is handed them in that order.
+    std::vector<const zarn::IBody*> unionOrder{bodies.front().get()};
+    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
+        unionOrder.push_back(bodies[i].get());
+    zarn::OwnerPtr<zarn::IBody> all = TrackedUniteAll(unit, unionOrder, infos, unite);
+    if (all) {
+        bodies.resize(1);
+        bodies.front() = std::move(all);
+        return;
+    }
+    TrackedUniteChain(unit, failure, bodies, infos, boolean);
 }
 
 }  // namespace tq
