@@ -146,17 +146,24 @@ void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
     }
 }
 
+std::vector<const zarn::IBody*> ChainUnionOrder(const std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies) {
+    std::vector<const zarn::IBody*> order;
+    if (bodies.empty())
+        return order;
+    order.push_back(bodies.front().get());
+    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
+        order.push_back(bodies[i].get());
+    return order;
+}
+
 void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
                            std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
                            const SourceTrackingUnion& unite, const SourceTrackingBoolean& boolean) {
     if (bodies.size() < 2)
         return;
-    // The chain claims faces for the first body, then the last, the one
-    // before it, and so on: the one union is handed them in that order.
-    std::vector<const zarn::IBody*> unionOrder{bodies.front().get()};
-    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
-        unionOrder.push_back(bodies[i].get());
-    zarn::OwnerPtr<zarn::IBody> all = TrackedUniteAll(unit, unionOrder, infos, unite);
+    // Handed the bodies in the chain's order, the one union lets them claim
+    // shared faces as the chain does.
+    zarn::OwnerPtr<zarn::IBody> all = TrackedUniteAll(unit, ChainUnionOrder(bodies), infos, unite);
     if (all) {
         bodies.resize(1);
         bodies.front() = std::move(all);

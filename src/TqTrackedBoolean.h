@@ -67,9 +67,13 @@ void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
                        std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
                        const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
 
+// The order in which TrackedUniteChain meets the bodies: the first, then the
+// others from the back.
+std::vector<const zarn::IBody*> ChainUnionOrder(const std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies);
+
 // Unites the bodies into the first entry as TrackedUniteChain does, with the
-// same ids, but in one TrackedUniteAll of the first body and then the others
-// from the back; where that gives nothing, the chain runs instead, with its
+// same ids, but in one TrackedUniteAll of the bodies in ChainUnionOrder;
+// where that gives nothing, the chain runs instead, with its
 // warnings and what it leaves. Fewer than two bodies are left as they are.
 void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
                            std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
