@@ -4,16 +4,23 @@
 // back to its chain of two-body unions;
 // BM_*_KernelFloor: one plain kernel union of the same operands (built
 // outside the timing), without tracing, ids or merge.
+// BM_*_UnionStep_*: the union step alone, on the builder's flights, landings
+// and beams built outside the timing, in the builder's union order: the one
+// tracked union, the tracked chain, and the plain kernel union (the floor).
 // Tower arguments are storeys; two-flight arguments are the stair's risers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
+#include "platform/Geometry/IBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "src/Stair/TqFlightsSideOutline.h"
 #include "src/Stair/TqStairBodyBuilder.h"
+#include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "src/TqTrackedBoolean.h"
 #include "tests/src/Stair/StairContourFixtures.h"
 
@@ -80,12 +87,85 @@ void RunKernelFloor(benchmark::State& state, Stair (*make)(int)) {
     }
 }
 
+// The stair's bodies just before they are united, with the tracking list
+// that names their faces and edges.
+struct UnionOperands {
+    std::vector<OwnerPtr<zarn::IBody>> bodies;
+    tq::StairBodyTopoTrackingInfos infos;
+    std::vector<const zarn::IBody*> unionOrder;
+};
+
+UnionOperands PrebuiltOperands(const Stair& stair) {
+    tq::StairBodyBuilder builder;
+    Fill(builder, stair);
+    UnionOperands operands;
+    builder.BuildFlightsBodys(operands.bodies);
+    builder.BuildLandingBodys(operands.bodies);
+    builder.BuildBeamBodys(operands.bodies);
+    operands.infos = *builder.GetTopoTrackingInfos();
+    operands.unionOrder = tq::ChainUnionOrder(operands.bodies);
+    return operands;
+}
+
+enum class UnionStep { OneUnion, Chain, KernelFloor };
+
+void RunUnionStep(benchmark::State& state, Stair (*make)(int), UnionStep step) {
+    const UnionOperands operands = PrebuiltOperands(make(static_cast<int>(state.range(0))));
+    if (operands.bodies.size() < 2) {
+        state.SkipWithError("fewer than two bodies to unite");
+        return;
+    }
+    state.counters["bodies"] = static_cast<double>(operands.bodies.size());
+    for (auto _ : state) {
+        // Each run starts from the builder's list as it was before the union.
+        state.PauseTiming();
+        tq::StairBodyTopoTrackingInfos infos = operands.infos;
+        std::vector<OwnerPtr<zarn::IBody>> chain;
+        if (step == UnionStep::Chain)
+            for (const auto& opBody : operands.bodies)
+                chain.push_back(opBody->CloneBody());
+        OwnerPtr<zarn::IBody> opAll;
+        state.ResumeTiming();
+        bool united = false;
+        switch (step) {
+            case UnionStep::OneUnion:
+                opAll = tq::TrackedUniteAll(tq::kStairBodyBuilderUnit, operands.unionOrder, &infos);
+                united = static_cast<bool>(opAll);
+                break;
+            case UnionStep::Chain:
+                tq::TrackedUniteChain(tq::kStairBodyBuilderUnit, {"bench", L"union failed"}, chain, &infos);
+                united = chain.size() == 1;
+                break;
+            case UnionStep::KernelFloor:
+                united = zarn::detail::PlainUnion(operands.unionOrder, tq::kBuilderBooleanTolerance);
+                break;
+        }
+        if (!united)
+            state.SkipWithError("union failed");
+        // Results are released outside the timing too.
+        state.PauseTiming();
+        chain.clear();
+        opAll.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_Tower_OneUnion(benchmark::State& state) { RunBuild(state, Tower, Unite::InOne); }
 void BM_Tower_Chain(benchmark::State& state) { RunBuild(state, Tower, Unite::ByChain); }
 void BM_Tower_KernelFloor(benchmark::State& state) { RunKernelFloor(state, Tower); }
 void BM_TwoFlights_OneUnion(benchmark::State& state) { RunBuild(state, TwoFlights, Unite::InOne); }
 void BM_TwoFlights_Chain(benchmark::State& state) { RunBuild(state, TwoFlights, Unite::ByChain); }
 void BM_TwoFlights_KernelFloor(benchmark::State& state) { RunKernelFloor(state, TwoFlights); }
+void BM_Tower_UnionStep_OneUnion(benchmark::State& state) { RunUnionStep(state, Tower, UnionStep::OneUnion); }
+void BM_Tower_UnionStep_Chain(benchmark::State& state) { RunUnionStep(state, Tower, UnionStep::Chain); }
+void BM_Tower_UnionStep_KernelFloor(benchmark::State& state) { RunUnionStep(state, Tower, UnionStep::KernelFloor); }
+void BM_TwoFlights_UnionStep_OneUnion(benchmark::State& state) {
+    RunUnionStep(state, TwoFlights, UnionStep::OneUnion);
+}
+void BM_TwoFlights_UnionStep_Chain(benchmark::State& state) { RunUnionStep(state, TwoFlights, UnionStep::Chain); }
+void BM_TwoFlights_UnionStep_KernelFloor(benchmark::State& state) {
+    RunUnionStep(state, TwoFlights, UnionStep::KernelFloor);
+}
 
 BENCHMARK(BM_Tower_OneUnion)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Tower_Chain)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,5 +173,20 @@ BENCHMARK(BM_Tower_KernelFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMilli
 BENCHMARK(BM_TwoFlights_OneUnion)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwoFlights_Chain)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwoFlights_KernelFloor)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shared machine makes single runs noisy: with --benchmark_repetitions
+// the minimum is reported beside the median.
+void UnionStepTimings(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
+}
+
+BENCHMARK(BM_Tower_UnionStep_OneUnion)->Arg(1)->Arg(4)->Arg(16)->Apply(UnionStepTimings);
+BENCHMARK(BM_Tower_UnionStep_Chain)->Arg(1)->Arg(4)->Arg(16)->Apply(UnionStepTimings);
+BENCHMARK(BM_Tower_UnionStep_KernelFloor)->Arg(1)->Arg(4)->Arg(16)->Apply(UnionStepTimings);
+BENCHMARK(BM_TwoFlights_UnionStep_OneUnion)->Arg(16)->Arg(128)->Apply(UnionStepTimings);
+BENCHMARK(BM_TwoFlights_UnionStep_Chain)->Arg(16)->Arg(128)->Apply(UnionStepTimings);
+BENCHMARK(BM_TwoFlights_UnionStep_KernelFloor)->Arg(16)->Arg(128)->Apply(UnionStepTimings);
 
 }  // namespace

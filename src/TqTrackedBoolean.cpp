@@ -1,5 +1,7 @@
 #include "src/TqTrackedBoolean.h"
 
+#include <utility>
+
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -127,6 +129,47 @@ zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<
         return zarn::OwnerPtr<zarn::IBody>();
     TrackIds(unit, *result, bodies, faceRecords, edgeRecords, infos);
     return result;
+}
+
+void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
+                       std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
+                       const SourceTrackingBoolean& boolean) {
+    while (bodies.size() >= 2) {
+        zarn::OwnerPtr<zarn::IBody> united = TrackedBoolOperate(unit, bodies.front().get(), bodies.back().get(),
+                                                                zarn::BodyBooleanOperation::Unite, infos, boolean);
+        if (!united) {
+            ShowWarning(unit, __LINE__, failure.function, failure.message);
+            return;
+        }
+        bodies.front() = std::move(united);
+        bodies.pop_back();
+    }
+}
+
+std::vector<const zarn::IBody*> ChainUnionOrder(const std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies) {
+    std::vector<const zarn::IBody*> order;
+    if (bodies.empty())
+        return order;
+    order.push_back(bodies.front().get());
+    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
+        order.push_back(bodies[i].get());
+    return order;
+}
+
+void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
+                           std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
+                           const SourceTrackingUnion& unite, const SourceTrackingBoolean& boolean) {
+    if (bodies.size() < 2)
+        return;
+    // Handed the bodies in the chain's order, the one union lets them claim
+    // shared faces as the chain does.
+    zarn::OwnerPtr<zarn::IBody> all = TrackedUniteAll(unit, ChainUnionOrder(bodies), infos, unite);
+    if (all) {
+        bodies.resize(1);
+        bodies.front() = std::move(all);
+        return;
+    }
+    TrackedUniteChain(unit, failure, bodies, infos, boolean);
 }
 
 }  // namespace tq

@@ -52,4 +52,32 @@ zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<
                                             StairBodyTopoTrackingInfos* infos,
                                             const SourceTrackingUnion& unite = SourceTrackingUnion());
 
+// What the chain reports when one of its unions fails: the calling
+// builder's function and message.
+struct ChainFailureWarning {
+    const char* function;
+    const wchar_t* message;
+};
+
+// Unites the bodies into the first entry by a chain of TrackedBoolOperate
+// unions from the back: the first with the last, then with the new last, and
+// so on. The first failure is warned and ends the chain, leaving the union so
+// far first and the bodies not yet united behind it.
+void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
+                       std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
+                       const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
+
+// The order in which TrackedUniteChain meets the bodies: the first, then the
+// others from the back.
+std::vector<const zarn::IBody*> ChainUnionOrder(const std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies);
+
+// Unites the bodies into the first entry as TrackedUniteChain does, with the
+// same ids, but in one TrackedUniteAll of the bodies in ChainUnionOrder;
+// where that gives nothing, the chain runs instead, with its
+// warnings and what it leaves. Fewer than two bodies are left as they are.
+void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
+                           std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
+                           const SourceTrackingUnion& unite = SourceTrackingUnion(),
+                           const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
+
 }  // namespace tq

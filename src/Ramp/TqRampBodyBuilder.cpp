@@ -80,6 +80,7 @@ void RampBodyBuilder::SetRampContour(zarn::OwnerPtr<RampContour> opRampContour) 
 }
 
 void RampBodyBuilder::SetBooleanOperation(SourceTrackingBoolean boolean) { m_boolean = std::move(boolean); }
+void RampBodyBuilder::SetUnionOperation(SourceTrackingUnion unite) { m_union = std::move(unite); }
 
 bool RampBodyBuilder::IsParametersValid() const {
     return IsPositiveLength(m_landingThickness) && IsPositiveLength(m_segmentThickness);
@@ -133,21 +134,14 @@ bool RampBodyBuilder::BuildRampBodys(BodyList& bodies) {
 
 void RampBodyBuilder::UniteBodies(BodyList& bodies) {
     constexpr const char* kFunction = "tq::RampBodyBuilder::BuildRampBodys";
-    while (bodies.size() >= 2) {
-        if (!m_opRampTopoTrackingInfo) {
-            TQ_WARN(kUnit, kFunction, L"pRampTopoTrackingInfo为空");
-            return;
-        }
-        zarn::OwnerPtr<zarn::IBody> opUnited =
-            TrackedBoolOperate(kUnit, bodies.front().get(), bodies.back().get(), zarn::BodyBooleanOperation::Unite,
-                               m_opRampTopoTrackingInfo.get(), m_boolean);
-        if (!opUnited) {
-            TQ_WARN(kUnit, kFunction, L"坡段平台形体合并失败");
-            return;
-        }
-        bodies.front() = std::move(opUnited);
-        bodies.pop_back();
+    if (bodies.size() < 2)
+        return;
+    if (!m_opRampTopoTrackingInfo) {
+        TQ_WARN(kUnit, kFunction, L"pRampTopoTrackingInfo为空");
+        return;
     }
+    TrackedUniteIntoFirst(kUnit, {kFunction, L"坡段平台形体合并失败"}, bodies, m_opRampTopoTrackingInfo.get(), m_union,
+                          m_boolean);
 }
 
 bool RampBodyBuilder::BuildSegmentBodys(BodyList& bodies) {

@@ -72,9 +72,13 @@ public:
     // bodies names one of its records. It grows over every build of this builder.
     const StairBodyTopoTrackingInfos* GetTopoTrackingInfos() const { return m_opRampTopoTrackingInfo.get(); }
 
-    // The kernel boolean behind every intersection and union (with its source
-    // records); the platform's when empty. Lets tests make a step fail.
+    // The kernel boolean behind every intersection and every union of the
+    // chain (with its source records); the platform's when empty. Lets tests
+    // make a step fail.
     void SetBooleanOperation(SourceTrackingBoolean boolean);
+    // The one union of all bodies that is tried before the chain of two-body
+    // unions; the platform's when empty. Lets tests make it fail.
+    void SetUnionOperation(SourceTrackingUnion unite);
 
 private:
     friend class RampBodyBuilderTestAccess;
@@ -85,9 +89,10 @@ private:
                                                       const RampSegmentSection* pSection, int segmentIndex);
     zarn::OwnerPtr<zarn::IBody> CreateSegmentExtrudeBody(const RampPositionLine* pPositionLine,
                                                          const RampSegmentSection* pSection, int segmentIndex);
-    // Unites the list from the back into its first entry: the first with the
-    // last, then with the new last, and so on. Stops at the first failure,
-    // leaving the union so far first and the rest behind it.
+    // Unites the list into its first entry in one union, or where that fails
+    // by a chain from the back: the first with the last, then with the new
+    // last, and so on. The chain stops at its first failure, leaving the union
+    // so far first and the rest behind it.
     void UniteBodies(std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies);
 
     double m_landingThickness = 0.0;
@@ -96,6 +101,7 @@ private:
     // One list for every body and boolean of the builder, so ids grow across all of them.
     zarn::OwnerPtr<StairBodyTopoTrackingInfos> m_opRampTopoTrackingInfo;
     SourceTrackingBoolean m_boolean;
+    SourceTrackingUnion m_union;
 };
 
 }  // namespace tq

@@ -193,31 +193,9 @@ void StairBodyBuilder::UniteBodies(BodyList& bodies) {
         TQ_WARN(kUnit, kFunction, L"m_opStairTopoTrackingInfo.get()为空");
         return;
     }
-    // The chain below unites the first body with the last, then with the one
-    // before it, and so on: the one union claims faces in that order too.
-    std::vector<const zarn::IBody*> unionOrder{bodies.front().get()};
-    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
-        unionOrder.push_back(bodies[i].get());
-    zarn::OwnerPtr<zarn::IBody> opAll =
-        TrackedUniteAll(kUnit, unionOrder, m_opStairTopoTrackingInfo.get(), m_union);
-    if (opAll) {
-        bodies.resize(1);
-        bodies.front() = std::move(opAll);
-        return;
-    }
-    // Unite from the back into the first place; a failed union leaves the
-    // rest as bodies of their own.
-    while (bodies.size() >= 2) {
-        zarn::OwnerPtr<zarn::IBody> opUnited =
-            TrackedBoolOperate(kUnit, bodies.front().get(), bodies.back().get(), zarn::BodyBooleanOperation::Unite,
-                               m_opStairTopoTrackingInfo.get(), m_boolean);
-        if (!opUnited) {
-            TQ_WARN(kUnit, kFunction, L"梯段平台形体合并失败");
-            break;
-        }
-        bodies.front() = std::move(opUnited);
-        bodies.pop_back();
-    }
+    // A failed union leaves the rest as bodies of their own.
+    TrackedUniteIntoFirst(kUnit, {kFunction, L"梯段平台形体合并失败"}, bodies, m_opStairTopoTrackingInfo.get(), m_union,
+                          m_boolean);
 }
 
 bool StairBodyBuilder::BuildFlightsBodys(BodyList& bodies) {

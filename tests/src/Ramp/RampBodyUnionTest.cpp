@@ -1,0 +1,264 @@
+// The ramp's segments and landings are united in one operation; the chain of
+// two-body unions it replaced is the reference for every face id, area and
+// centroid, and the fallback when the one union fails. The shipped examples
+// are read as the host reads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/RampContourFactory.h"
+#include "host/RampScenario.h"
+#include "platform/DevService/DebugMessageMgr.h"
+#include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
+#include "platform/GraphicsNode/IGraphicsBRepBody.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "src/Ramp/TqRampBodyBuilder.h"
+#include "src/Ramp/TqRampContour.h"
+#include "src/Stair/TqStairBodyTopoTrackingInfo.h"
+#include "tests/src/Ramp/RampBuilderFixtures.h"
+
+namespace {
+
+using zarn::OwnerPtr;
+
+zarn::DebugMessageMgr* Messages() { return zarn::DebugMessageMgr::GetDebugMessageMgr(); }
+
+struct FaceSummary {
+    int id = -1;
+    double area = 0.0;
+    zarn::Vector3d centroid;
+};
+
+struct NodeSummary {
+    int nodeId = -1;
+    double volume = 0.0;
+    bool valid = false;
+    int edgeCount = 0;
+    std::vector<FaceSummary> faces;
+};
+
+// What a build ended with: its nodes with their bodies' faces in body order.
+struct Build {
+    std::vector<NodeSummary> nodes;
+    std::vector<zarn::DebugMessage> warnings;
+    std::size_t records = 0;
+};
+
+struct Ramp {
+    std::function<OwnerPtr<tq::RampContour>()> makeContour;
+    double segmentThickness = 200;
+    double landingThickness = 150;
+};
+
+tq::SourceTrackingUnion FailingUnion() {
+    return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
+              std::vector<zarn::BoolResultEdgeSourceData>&, double) { return OwnerPtr<zarn::IBody>(); };
+}
+
+// The builder's own one union and boolean where empty.
+Build BuildRamp(const Ramp& ramp, const tq::SourceTrackingUnion& unite = {},
+                const tq::SourceTrackingBoolean& boolean = {}) {
+    Messages()->ClearMessages();
+    tq::RampBodyBuilder builder;
+    builder.SetSegmentThickness(ramp.segmentThickness);
+    builder.SetLandingThickness(ramp.landingThickness);
+    builder.SetRampContour(ramp.makeContour());
+    if (unite)
+        builder.SetUnionOperation(unite);
+    if (boolean)
+        builder.SetBooleanOperation(boolean);
+    const OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildRampGrep();
+    Build build;
+    build.warnings = Messages()->GetMessages();
+    build.records = builder.GetTopoTrackingInfos()->GetRecords().size();
+    if (!opShape)
+        return build;
+    for (int i = 0; i < opShape->GetChildCount(); ++i) {
+        const auto* node = dynamic_cast<const zarn::IGraphicsBRepBody*>(opShape->GetChild(i));
+        const zarn::IBody* body = node ? node->GetBody() : nullptr;
+        if (!body)
+            continue;
+        NodeSummary summary;
+        summary.nodeId = node->GetId().AsInt();
+        summary.volume = body->GetVolume();
+        summary.valid = body->IsValid();
+        summary.edgeCount = body->GetEdgeCount();
+        for (int f = 0; f < body->GetFaceCount(); ++f) {
+            const zarn::IFace* face = body->GetFace(f);
+            summary.faces.push_back({face->GetTopologyId(), face->GetArea(), face->GetCentroid()});
+        }
+        build.nodes.push_back(std::move(summary));
+    }
+    return build;
+}
+
+// Same nodes, same faces in the same order, with the same ids, areas and
+// centroids (to 1e-9 relative, the host summary's own precision), and the
+// same volumes.
+testing::AssertionResult SameFaces(const Build& expected, const Build& actual) {
+    if (expected.nodes.size() != actual.nodes.size())
+        return testing::AssertionFailure() << expected.nodes.size() << " nodes expected, " << actual.nodes.size()
+                                           << " built";
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); };
+    for (std::size_t n = 0; n < expected.nodes.size(); ++n) {
+        const NodeSummary& e = expected.nodes[n];
+        const NodeSummary& a = actual.nodes[n];
+        if (e.nodeId != a.nodeId)
+            return testing::AssertionFailure() << "node " << n << " has id " << a.nodeId << ", expected " << e.nodeId;
+        if (e.faces.size() != a.faces.size() || e.edgeCount != a.edgeCount)
+            return testing::AssertionFailure() << "node " << n << ": " << e.faces.size() << " faces, " << e.edgeCount
+                                               << " edges expected, " << a.faces.size() << " faces, " << a.edgeCount
+                                               << " edges built";
+        if (!near(e.volume, a.volume) || e.valid != a.valid)
+            return testing::AssertionFailure() << "node " << n << ": volume " << a.volume << " valid " << a.valid
+                                               << ", expected " << e.volume << " valid " << e.valid;
+        for (std::size_t f = 0; f < e.faces.size(); ++f) {
+            const FaceSummary& ef = e.faces[f];
+            const FaceSummary& af = a.faces[f];
+            if (ef.id != af.id || !near(ef.area, af.area) || !near(ef.centroid.X(), af.centroid.X()) ||
+                !near(ef.centroid.Y(), af.centroid.Y()) || !near(ef.centroid.Z(), af.centroid.Z()))
+                return testing::AssertionFailure()
+                       << "node " << n << " face " << f << ": id " << af.id << " area " << af.area << " at ("
+                       << af.centroid.X() << ", " << af.centroid.Y() << ", " << af.centroid.Z() << "), expected id "
+                       << ef.id << " area " << ef.area << " at (" << ef.centroid.X() << ", " << ef.centroid.Y()
+                       << ", " << ef.centroid.Z() << ")";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult SameWarnings(const Build& expected, const Build& actual) {
+    if (expected.warnings.size() != actual.warnings.size())
+        return testing::AssertionFailure() << expected.warnings.size() << " warnings expected, "
+                                           << actual.warnings.size() << " given";
+    for (std::size_t i = 0; i < expected.warnings.size(); ++i) {
+        const zarn::DebugMessage& e = expected.warnings[i];
+        const zarn::DebugMessage& a = actual.warnings[i];
+        if (e.file != a.file || e.function != a.function || e.message != a.message)
+            return testing::AssertionFailure() << "warning " << i << " is " << a.file << " " << a.function
+                                               << ", expected " << e.file << " " << e.function;
+    }
+    return testing::AssertionSuccess();
+}
+
+// A shipped example's contour and thicknesses, read and restored as the host
+// does it.
+Ramp Example(const std::string& name) {
+    const std::string path = std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    host::RampScenario scenario;
+    host::ScenarioError error;
+    const bool parsed = host::ParseRampScenario(text.str(), scenario, error);
+    EXPECT_TRUE(parsed) << path << ": " << error.ToString();
+    Ramp ramp;
+    if (!parsed || !scenario.contour)
+        return ramp;
+    ramp.segmentThickness = scenario.parameters.segmentThickness.value_or(ramp.segmentThickness);
+    ramp.landingThickness = scenario.parameters.landingThickness.value_or(ramp.landingThickness);
+    const host::RampContourInput input = *scenario.contour;
+    ramp.makeContour = [input, path] {
+        OwnerPtr<zarn::IParameterCustomData> made;
+        host::ScenarioError madeError;
+        EXPECT_TRUE(host::MakeRampContour(input, made, madeError)) << path << ": " << madeError.ToString();
+        return zarn::OwnerPtrCast<tq::RampContour>(std::move(made));
+    };
+    return ramp;
+}
+
+// [S0, S1, L0] with S1 100 higher than S0 and overlapping it: which body
+// claims a shared face depends on the union order.
+OwnerPtr<tq::RampContour> OverlappingSegmentsAndLanding() {
+    ramptest::SegmentList segments;
+    segments.push_back(ramptest::StraightSegment());
+    segments.push_back(ramptest::StraightSegment(4000, 100));
+    ramptest::LandingList landings;
+    landings.push_back(ramptest::LandingAfterStraightSegment());
+    return ramptest::Contour(std::move(segments), std::move(landings));
+}
+
+struct RampCase {
+    std::string name;
+    std::function<Ramp()> make;
+};
+
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<RampCase> RampCases() {
+    return {
+        {"straightRampExample", [] { return Example("straight-ramp"); }},
+        {"spiralRampExample", [] { return Example("spiral-ramp"); }},
+        {"overlappingSegmentsAndLanding", [] { return Ramp{OverlappingSegmentsAndLanding}; }},
+        {"fourQuarterTurnsWithLandings", [] { return Ramp{[] { return ramptest::SpiralRamp(4); }}; }},
+    };
+}
+
+class OneRampUnion : public testing::TestWithParam<RampCase> {};
+
+TEST_P(OneRampUnion, GivesTheChainsFacesIdsAndSolid) {
+    const Ramp ramp = GetParam().make();
+    ASSERT_TRUE(ramp.makeContour);
+    const Build chain = BuildRamp(ramp, FailingUnion());
+    const Build one = BuildRamp(ramp);
+    ASSERT_EQ(chain.nodes.size(), 1u);
+    EXPECT_TRUE(chain.nodes.front().valid);
+    EXPECT_TRUE(SameFaces(chain, one));
+    EXPECT_EQ(one.records, chain.records);
+    EXPECT_TRUE(SameWarnings(chain, one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OneRampUnion, testing::ValuesIn(RampCases()),
+                         [](const testing::TestParamInfo<RampCase>& info) { return info.param.name; });
+
+TEST(OneRampUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
+    // Calls 1 and 2 intersect each segment's loft with its prism; the chain
+    // then unites S0 with L0 (3) and that union with S1 (4), which fails.
+    const auto failingSecondChainUnion = [] {
+        auto calls = std::make_shared<int>(0);
+        return tq::SourceTrackingBoolean([calls](const zarn::IBody* a, const zarn::IBody* b,
+                                                 zarn::BodyBooleanOperation op,
+                                                 std::vector<zarn::BoolResultFaceSourceData>& faces,
+                                                 std::vector<zarn::BoolResultEdgeSourceData>& edges,
+                                                 double tolerance) {
+            if (++*calls == 4)
+                return OwnerPtr<zarn::IBody>();
+            return zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
+        });
+    };
+    const Ramp ramp{OverlappingSegmentsAndLanding};
+    const Build chain = BuildRamp(ramp, FailingUnion(), failingSecondChainUnion());
+    ASSERT_EQ(chain.nodes.size(), 2u);
+    ASSERT_FALSE(chain.warnings.empty());
+    EXPECT_EQ(chain.warnings.back().message, L"坡段平台形体合并失败");
+
+    struct Failure {
+        const char* what;
+        tq::SourceTrackingUnion unite;
+    };
+    const Failure failures[] = {
+        {"kernel failure", FailingUnion()},
+        {"records that do not fit",
+         [](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
+            std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+             OwnerPtr<zarn::IBody> united =
+                 zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
+             edges.pop_back();
+             return united;
+         }},
+    };
+    for (const Failure& failure : failures) {
+        const Build fallback = BuildRamp(ramp, failure.unite, failingSecondChainUnion());
+        EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
+        EXPECT_EQ(fallback.records, chain.records) << failure.what << ": the failed union handed out no ids";
+        EXPECT_TRUE(SameWarnings(chain, fallback)) << failure.what;
+    }
+}
+
+}  // namespace
