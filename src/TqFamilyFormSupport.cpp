@@ -52,4 +52,27 @@ void AddGRepCalculator(const WarningSite& site, const zarn::IElement& element, z
     calculators.AddCalculator(create(element.GetDocument(), modelShape->GetShapeRdId()), 0);
 }
 
+void ReportFamilyInputs(const WarningSite& site, zarn::IDocument* document, const wchar_t* documentMissing,
+                        TypeNameInput typeName, std::vector<zarn::RegenDataId>& dataIds) {
+    if (!document) {
+        ShowWarning(site.unit, __LINE__, site.function, documentMissing);
+        return;
+    }
+    if (!document->IsFamilyDocument())
+        return;
+    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManager(document);
+    if (!manager) {
+        ShowWarning(site.unit, __LINE__, site.function, L"pFamilyManager为无效参数");
+        return;
+    }
+    const zarn::IElementParameters* parameters = manager->GetElementParameters();
+    if (parameters || typeName == TypeNameInput::EvenWithoutParameters)
+        dataIds.push_back(manager->GetCurrentTypeNameRdId());
+    if (!parameters) {
+        ShowWarning(site.unit, __LINE__, site.function, L"pElementParameters为空");
+        return;
+    }
+    dataIds.push_back(parameters->GetParametersRdId());
+}
+
 }  // namespace tq

@@ -5,6 +5,8 @@
 // checking a copy's owner and registering their graphics calculator. Each
 // element keeps its own persistent classes; only the logic lives here, and
 // the warnings name the caller's unit and function.
+#include <vector>
+
 #include "platform/DevService/GuidUtils.h"
 #include "platform/FamilyService/FamilyService.h"
 #include "platform/Model/Calculator.h"
@@ -109,5 +111,17 @@ using GRepCalculatorFactory = zarn::OwnerPtr<zarn::ICalculator> (*)(zarn::IDocum
 // element without a model shape gets none (with a warning).
 void AddGRepCalculator(const WarningSite& site, const zarn::IElement& element, zarn::ICalculatorCollection& calculators,
                        GRepCalculatorFactory create);
+
+// Whether a graphics calculator still depends on the family's type name when
+// the family manager has no element parameters.
+enum class TypeNameInput { OnlyWithParameters, EvenWithoutParameters };
+
+// Appends what a family element's graphics depend on: the family's current
+// type name and its parameters. Nothing outside a family document; nothing
+// (with a warning) without a document, for which the caller names the
+// message, or without a family manager. A manager without element
+// parameters is warned about, and its type name appended as typeName says.
+void ReportFamilyInputs(const WarningSite& site, zarn::IDocument* document, const wchar_t* documentMissing,
+                        TypeNameInput typeName, std::vector<zarn::RegenDataId>& dataIds);
 
 }  // namespace tq
