@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -73,6 +74,18 @@ struct KindContext {
     AddinSymbolLookup addin;
     std::filesystem::path scenarioFolder;  // relative paths inside the scenario start here
 };
+
+// The add-in's entry point `name` as a function of type Fn; null when the
+// add-in exports none (or the kind is read without an add-in).
+template <class Fn>
+Fn FindEntryPoint(const KindContext& context, const char* name) {
+    return reinterpret_cast<Fn>(context.addin ? context.addin(name) : nullptr);
+}
+
+// A number or whole-number family parameter from the scenario field `field`,
+// given when the scenario holds a value.
+FamilyParameterValue NumberParameter(const char* field, const wchar_t* guid, std::optional<double> value);
+FamilyParameterValue IntegerParameter(const char* field, const wchar_t* guid, std::optional<int> value);
 
 // Reads and checks the scenario's top object (throws ScenarioFieldError) and
 // answers the kind ready to build.

@@ -181,21 +181,16 @@ private:
     std::vector<PlacedInstance> m_placed;
 };
 
-template <class Fn>
-Fn Lookup(const KindContext& context, const char* name) {
-    return reinterpret_cast<Fn>(context.addin ? context.addin(name) : nullptr);
-}
-
 }  // namespace
 
 std::unique_ptr<FamilyKind> ReadFrameKind(const nlohmann::json& top, const KindContext& context) {
     FrameScenario scenario = ReadFrameScenario(top, context.scenarioFolder);
     FrameEntryPoints entryPoints;
-    entryPoints.createFrame = Lookup<api::CreateFrameFn>(context, "TqDrawingFrameHost_CreateFrame");
+    entryPoints.createFrame = FindEntryPoint<api::CreateFrameFn>(context, "TqDrawingFrameHost_CreateFrame");
     entryPoints.createFamilyInstance =
-        Lookup<api::CreateFamilyInstanceFn>(context, "TqDrawingFrameHost_CreateFamilyInstance");
-    entryPoints.adjustPosition = Lookup<api::AdjustPositionFn>(context, "TqDrawingFrameHost_AdjustPosition");
-    entryPoints.describe = Lookup<api::DescribeFn>(context, "TqDrawingFrameHost_Describe");
+        FindEntryPoint<api::CreateFamilyInstanceFn>(context, "TqDrawingFrameHost_CreateFamilyInstance");
+    entryPoints.adjustPosition = FindEntryPoint<api::AdjustPositionFn>(context, "TqDrawingFrameHost_AdjustPosition");
+    entryPoints.describe = FindEntryPoint<api::DescribeFn>(context, "TqDrawingFrameHost_Describe");
     return std::make_unique<FrameKind>(std::move(scenario), entryPoints);
 }
 

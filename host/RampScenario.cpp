@@ -67,33 +67,19 @@ RampContourInput ReadContour(const Json& value, const std::string& path) {
 RampParameters ReadParameters(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"landingThickness", "segmentThickness"});
     RampParameters parameters;
-    if (const Json* item = Optional(value, "landingThickness"))
-        parameters.landingThickness = ReadNumber(*item, Member(path, "landingThickness"));
-    if (const Json* item = Optional(value, "segmentThickness"))
-        parameters.segmentThickness = ReadNumber(*item, Member(path, "segmentThickness"));
+    parameters.landingThickness = ReadOptionalNumber(value, path, "landingThickness");
+    parameters.segmentThickness = ReadOptionalNumber(value, path, "segmentThickness");
     return parameters;
 }
 
 }  // namespace
 
 RampScenario ReadRampScenario(const nlohmann::json& top) {
-    ExpectScenarioObject(top, {"parameters", "contour"});
-    RampScenario scenario;
-    scenario.name = ReadName(top);
-    if (const Json* parameters = Optional(top, "parameters"))
-        scenario.parameters = ReadParameters(*parameters, "parameters");
-    if (const Json* contour = Optional(top, "contour"))
-        scenario.contour = ReadContour(*contour, "contour");
-    return scenario;
+    return ReadFamilyScenario(top, ReadParameters, ReadContour);
 }
 
 bool ParseRampScenario(const std::string& text, RampScenario& scenario, ScenarioError& error) {
-    Json document;
-    return ParseJson(text, document, error) && ReadChecked([&] {
-               if (ReadKind(document) != "ramp")
-                   Fail("kind", "expected \"ramp\"");
-               scenario = ReadRampScenario(document);
-           }, error);
+    return ParseScenarioOfKind(text, "ramp", [&](const Json& top) { scenario = ReadRampScenario(top); }, error);
 }
 
 }  // namespace host

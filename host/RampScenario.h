@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ScenarioReader.h"
+#include "host/FamilyScenario.h"
 
 namespace host {
 
@@ -54,12 +54,7 @@ struct RampParameters {
     std::optional<double> segmentThickness;
 };
 
-struct RampScenario {
-    std::string name;  // names the output files; letters, digits, '_', '-', '.'
-    // An optional "description" text is checked to be a string and not kept.
-    RampParameters parameters;
-    std::optional<RampContourInput> contour;  // absent: no contour parameter in the family
-};
+using RampScenario = FamilyScenario<RampParameters, RampContourInput>;
 
 // Reads the checked top object of a ramp scenario; throws ScenarioFieldError.
 RampScenario ReadRampScenario(const nlohmann::json& top);

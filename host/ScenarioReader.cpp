@@ -267,6 +267,16 @@ std::string ReadString(const Json& value, const std::string& path) {
     return value.get<std::string>();
 }
 
+std::optional<double> ReadOptionalNumber(const Json& object, const std::string& path, const char* key) {
+    const Json* item = Optional(object, key);
+    return item ? std::optional<double>(ReadNumber(*item, Member(path, key))) : std::nullopt;
+}
+
+std::optional<int> ReadOptionalInt(const Json& object, const std::string& path, const char* key) {
+    const Json* item = Optional(object, key);
+    return item ? std::optional<int>(ReadInt(*item, Member(path, key))) : std::nullopt;
+}
+
 std::string ReadKind(const Json& top) {
     if (!top.is_object())
         Fail("", "expected an object");
@@ -311,6 +321,16 @@ bool ReadChecked(const std::function<void()>& read, ScenarioError& error) {
         error = {std::string(), std::string("cannot read the scenario: ") + failure.what()};
     }
     return false;
+}
+
+bool ParseScenarioOfKind(const std::string& text, const std::string& kind, const std::function<void(const Json&)>& read,
+                         ScenarioError& error) {
+    Json document;
+    return ParseJson(text, document, error) && ReadChecked([&] {
+               if (ReadKind(document) != kind)
+                   Fail("kind", "expected \"" + kind + "\"");
+               read(document);
+           }, error);
 }
 
 }  // namespace scenario

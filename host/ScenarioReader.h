@@ -79,6 +79,10 @@ int ReadInt(const Json& value, const std::string& path);
 bool ReadBool(const Json& value, const std::string& path);
 std::string ReadString(const Json& value, const std::string& path);
 const Json& ReadArray(const Json& value, const std::string& path);
+// The object's optional member `key`, checked as ReadNumber and ReadInt do;
+// absent: no value.
+std::optional<double> ReadOptionalNumber(const Json& object, const std::string& path, const char* key);
+std::optional<int> ReadOptionalInt(const Json& object, const std::string& path, const char* key);
 PlanPoint ReadPoint(const Json& value, const std::string& path);
 
 CurveInput ReadCurve(const Json& value, const std::string& path);
@@ -114,6 +118,10 @@ std::string ReadName(const Json& top);
 bool ParseJson(const std::string& text, Json& document, ScenarioError& error);
 // Runs a checked read; false with the error it found. Never throws.
 bool ReadChecked(const std::function<void()>& read, ScenarioError& error);
+// Parses JSON text whose "kind" must be `kind` and hands the top object to
+// `read` as a checked read. Never throws.
+bool ParseScenarioOfKind(const std::string& text, const std::string& kind, const std::function<void(const Json&)>& read,
+                         ScenarioError& error);
 
 }  // namespace scenario
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/AddinFormKind.h"
 #include "host/StairContourFactory.h"
 #include "host/StairScenario.h"
 #include "platform/Model/Parameter.h"
@@ -10,13 +11,12 @@ namespace host {
 
 namespace {
 
-// The add-in's stair-form entry point.
-using CreateStairFormFn = zarn::IElement* (*)(zarn::IDocument*);
-
-class StairKind final : public FamilyKind {
+class StairKind final : public AddinFormKind {
 public:
-    StairKind(StairScenario scenario, zarn::OwnerPtr<tq::StairCustomData> contour, CreateStairFormFn createForm)
-        : m_scenario(std::move(scenario)), m_contour(std::move(contour)), m_createForm(createForm) {}
+    StairKind(StairScenario scenario, zarn::OwnerPtr<tq::StairCustomData> contour, const KindContext& context)
+        : AddinFormKind(context, "TqStairHost_CreateForm", "stair form"),
+          m_scenario(std::move(scenario)),
+          m_contour(std::move(contour)) {}
 
     std::string Name() const override { return m_scenario.name; }
     const wchar_t* CategoryGuid() const override { return L"8312A0C2-AAB3-4A9E-B46E-F993F1001737"; }
@@ -24,37 +24,22 @@ public:
 
     std::vector<FamilyParameterValue> Parameters() override {
         const StairParameters& values = m_scenario.parameters;
-        std::vector<FamilyParameterValue> parameters;
-        auto number = [&](const char* field, const wchar_t* guid, const std::optional<double>& value) {
-            parameters.push_back({field, guid, value.has_value(), [value](zarn::Parameter& p) { p.SetDouble(*value); }});
+        return {
+            NumberParameter("parameters.landingThickness", L"F8972231-5D8B-41CE-BCCC-E1AAFFE89212",
+                            values.landingThickness),
+            NumberParameter("parameters.flightsThickness", L"5CF8A54D-3D2E-49FA-B715-DB3AF6757A23",
+                            values.flightsThickness),
+            NumberParameter("parameters.riserHeight", L"A4F5A935-9430-48BF-A43F-31C68E872587", values.riserHeight),
+            IntegerParameter("parameters.maxStepNumber", L"B25D45D9-DC7A-46E3-A44C-F902D19638BD", values.maxStepNumber),
+            NumberParameter("parameters.pedalExtend", L"3E715352-D675-4710-9888-812DFBC569C0", values.pedalExtend),
+            {"contour", L"276D72B7-F4BF-43C7-8187-DD8C80FEAFF1", m_scenario.contour.has_value(),
+             [this](zarn::Parameter& p) { p.SetCustomData(std::move(m_contour)); }},
         };
-        number("parameters.landingThickness", L"F8972231-5D8B-41CE-BCCC-E1AAFFE89212", values.landingThickness);
-        number("parameters.flightsThickness", L"5CF8A54D-3D2E-49FA-B715-DB3AF6757A23", values.flightsThickness);
-        number("parameters.riserHeight", L"A4F5A935-9430-48BF-A43F-31C68E872587", values.riserHeight);
-        const std::optional<int> steps = values.maxStepNumber;
-        parameters.push_back({"parameters.maxStepNumber", L"B25D45D9-DC7A-46E3-A44C-F902D19638BD", steps.has_value(),
-                              [steps](zarn::Parameter& p) { p.SetInt(*steps); }});
-        number("parameters.pedalExtend", L"3E715352-D675-4710-9888-812DFBC569C0", values.pedalExtend);
-        parameters.push_back({"contour", L"276D72B7-F4BF-43C7-8187-DD8C80FEAFF1", m_scenario.contour.has_value(),
-                              [this](zarn::Parameter& p) { p.SetCustomData(std::move(m_contour)); }});
-        return parameters;
-    }
-
-    zarn::IElement* CreateForm(zarn::IDocument& document, std::string& problem) override {
-        if (!m_createForm) {
-            problem = "the add-in exports no stair form entry point (TqStairHost_CreateForm)";
-            return nullptr;
-        }
-        zarn::IElement* form = m_createForm(&document);
-        if (!form)
-            problem = "the add-in made no stair form";
-        return form;
     }
 
 private:
     StairScenario m_scenario;
     zarn::OwnerPtr<tq::StairCustomData> m_contour;
-    CreateStairFormFn m_createForm;
 };
 
 }  // namespace
@@ -65,9 +50,7 @@ std::unique_ptr<FamilyKind> ReadStairKind(const nlohmann::json& top, const KindC
     ScenarioError error;
     if (scenario.contour && !MakeStairContour(*scenario.contour, contour, error))
         throw ScenarioFieldError{error};
-    const auto createForm = reinterpret_cast<CreateStairFormFn>(context.addin ? context.addin("TqStairHost_CreateForm")
-                                                                               : nullptr);
-    return std::make_unique<StairKind>(std::move(scenario), std::move(contour), createForm);
+    return std::make_unique<StairKind>(std::move(scenario), std::move(contour), context);
 }
 
 }  // namespace host

@@ -102,39 +102,22 @@ ContourInput ReadContour(const Json& value, const std::string& path) {
 StairParameters ReadParameters(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"landingThickness", "flightsThickness", "riserHeight", "maxStepNumber", "pedalExtend"});
     StairParameters parameters;
-    auto number = [&](const char* key, std::optional<double>& out) {
-        if (const Json* item = Optional(value, key))
-            out = ReadNumber(*item, Member(path, key));
-    };
-    number("landingThickness", parameters.landingThickness);
-    number("flightsThickness", parameters.flightsThickness);
-    number("riserHeight", parameters.riserHeight);
-    if (const Json* item = Optional(value, "maxStepNumber"))
-        parameters.maxStepNumber = ReadInt(*item, Member(path, "maxStepNumber"));
-    number("pedalExtend", parameters.pedalExtend);
+    parameters.landingThickness = ReadOptionalNumber(value, path, "landingThickness");
+    parameters.flightsThickness = ReadOptionalNumber(value, path, "flightsThickness");
+    parameters.riserHeight = ReadOptionalNumber(value, path, "riserHeight");
+    parameters.maxStepNumber = ReadOptionalInt(value, path, "maxStepNumber");
+    parameters.pedalExtend = ReadOptionalNumber(value, path, "pedalExtend");
     return parameters;
 }
 
 }  // namespace
 
 StairScenario ReadStairScenario(const nlohmann::json& top) {
-    ExpectScenarioObject(top, {"parameters", "contour"});
-    StairScenario scenario;
-    scenario.name = ReadName(top);
-    if (const Json* parameters = Optional(top, "parameters"))
-        scenario.parameters = ReadParameters(*parameters, "parameters");
-    if (const Json* contour = Optional(top, "contour"))
-        scenario.contour = ReadContour(*contour, "contour");
-    return scenario;
+    return ReadFamilyScenario(top, ReadParameters, ReadContour);
 }
 
 bool ParseStairScenario(const std::string& text, StairScenario& scenario, ScenarioError& error) {
-    Json document;
-    return ParseJson(text, document, error) && ReadChecked([&] {
-               if (ReadKind(document) != "stair")
-                   Fail("kind", "expected \"stair\"");
-               scenario = ReadStairScenario(document);
-           }, error);
+    return ParseScenarioOfKind(text, "stair", [&](const Json& top) { scenario = ReadStairScenario(top); }, error);
 }
 
 }  // namespace host

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ScenarioReader.h"
+#include "host/FamilyScenario.h"
 
 namespace host {
 
@@ -63,12 +63,7 @@ struct StairParameters {
     std::optional<double> pedalExtend;
 };
 
-struct StairScenario {
-    std::string name;  // names the output files; letters, digits, '_', '-', '.'
-    // An optional "description" text is checked to be a string and not kept.
-    StairParameters parameters;
-    std::optional<ContourInput> contour;  // absent: no contour parameter in the family
-};
+using StairScenario = FamilyScenario<StairParameters, ContourInput>;
 
 // Reads the checked top object of a stair scenario; throws ScenarioFieldError.
 StairScenario ReadStairScenario(const nlohmann::json& top);

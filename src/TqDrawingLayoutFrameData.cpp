@@ -57,17 +57,7 @@ DrawingLayoutFrameData::DrawingLayoutFrameData(DrawingLayoutFrameData&& other) n
     other.m_text.clear();
 }
 
-DrawingLayoutFrameData& DrawingLayoutFrameData::operator=(const DrawingLayoutFrameData& other) {
-    if (this == &other)
-        return *this;
-    m_frameType = other.m_frameType;
-    m_wideCodeType = other.m_wideCodeType;
-    m_wideLengthenType = other.m_wideLengthenType;
-    m_firstFilePath = other.m_firstFilePath;
-    m_secondFilePath = other.m_secondFilePath;
-    m_text = other.m_text;
-    return *this;
-}
+DrawingLayoutFrameData& DrawingLayoutFrameData::operator=(const DrawingLayoutFrameData& other) = default;
 
 DrawingLayoutFrameData& DrawingLayoutFrameData::operator=(DrawingLayoutFrameData&& other) noexcept {
     if (this == &other)

@@ -105,6 +105,13 @@ private:                                                                        
     template <int I>                                                                        \
     static void NdbAddPropertyAt(::tq::detail::PropertyIndex<I>) {}
 
+// A property's place in the registration chain: its index (counted from the
+// class macro) and the chain link that calls its adder. Ends private.
+#define TQ_PERSISTENT_PROPERTY_SLOT(Name)                                                                    \
+private:                                                                                                     \
+    static constexpr int NdbIndexOf##Name = __COUNTER__ - NdbPropertyCounterBase;                            \
+    static void NdbAddPropertyAt(::tq::detail::PropertyIndex<NdbIndexOf##Name>) { AddNdb##Name##Property(); }
+
 #define TQ_PERSISTENT_PROPERTY(Type, Name, TypeString)                                                       \
 public:                                                                                                      \
     using NdbTypeOf##Name = Type;                                                                            \
@@ -121,9 +128,7 @@ protected:                                                                      
         ::tq::detail::AnnounceAfter(this);                                                                   \
     }                                                                                                        \
                                                                                                              \
-private:                                                                                                     \
-    static constexpr int NdbIndexOf##Name = __COUNTER__ - NdbPropertyCounterBase;                            \
-    static void NdbAddPropertyAt(::tq::detail::PropertyIndex<NdbIndexOf##Name>) { AddNdb##Name##Property(); } \
+    TQ_PERSISTENT_PROPERTY_SLOT(Name)                                                                        \
     static void AddNdb##Name##Property() {                                                                   \
         if (::zarn::InferTypeAndAddPropertySchema(static_cast<NdbTypeOf##Name*>(nullptr), ms_pNdbClassSchema, L## #Name, \
                                                   TypeString, &NdbThisClass::m_##Name, 273) ==               \
@@ -147,9 +152,7 @@ protected:                                                                      
         ::tq::detail::AnnounceAfter(this);                                                                   \
     }                                                                                                        \
                                                                                                              \
-private:                                                                                                     \
-    static constexpr int NdbIndexOf##Name = __COUNTER__ - NdbPropertyCounterBase;                            \
-    static void NdbAddPropertyAt(::tq::detail::PropertyIndex<NdbIndexOf##Name>) { AddNdb##Name##Property(); } \
+    TQ_PERSISTENT_PROPERTY_SLOT(Name)                                                                        \
     static void AddNdb##Name##Property() {                                                                   \
         ::zarn::NdbClassSchema::AddPropertySchema(                                                           \
             ::zarn::NdbPropertySchemaType(10), ::zarn::IntOrFloatType(0), ::zarn::IntBaseType(0), 32,        \

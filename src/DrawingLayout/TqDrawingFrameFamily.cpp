@@ -13,6 +13,7 @@
 #include "platform/Model/Transaction.h"
 #include "src/DrawingLayout/TqDrawingFrameFamilyCalculators.h"
 #include "src/LoadOrder.h"
+#include "src/TqFamilyFormSupport.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -64,21 +65,9 @@ void DrawingFrameFamily::InitializeObject() {
 }
 
 void DrawingFrameFamily::ReportParents(zarn::IElementParentReporter& reporter) const {
-    const char* const function = "tq::DrawingFrameFamily::ReportParents";
     tolv::FamForm::ReportParents(reporter);
-    zarn::IDocument* document = GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, function, L"无效参数");
+    if (!ReportFamilyManagerParent({kUnit, "tq::DrawingFrameFamily::ReportParents"}, *this, reporter))
         return;
-    }
-    if (!document->IsFamilyDocument())
-        return;
-    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
-    if (!manager) {
-        TQ_WARN(kUnit, function, L"无效参数");
-        return;
-    }
-    reporter.ReportParent(manager->GetElementId());
     reporter.ReportReference(GetWideLineStyleId__());
     reporter.ReportReference(GetFrameLineStyleId__());
 }
@@ -86,22 +75,15 @@ void DrawingFrameFamily::ReportParents(zarn::IElementParentReporter& reporter) c
 // --- regeneration ---------------------------------------------------------------
 
 void DrawingFrameFamilyRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
-    const char* const function = "tq::DrawingFrameFamilyRegenerationBehavior::GetCalculators";
+    const WarningSite site{kUnit, "tq::DrawingFrameFamilyRegenerationBehavior::GetCalculators"};
     const DrawingFrameFamily* frame = zarn::QueryAs<DrawingFrameFamily>(GetOwnerElement());
     if (!frame) {
-        TQ_WARN(kUnit, function, L"Element为空。");
+        TQ_WARN(kUnit, site.function, L"Element为空。");
         return;
     }
     zarn::ElementRegenerationBehavior::GetCalculators(calculators);
-    if (!calculators)
-        return;
-    const zarn::IElementModelShape* modelShape = frame->GetElementModelShape();
-    if (!modelShape) {
-        TQ_WARN(kUnit, function, L"pElementModelShape为空");
-        return;
-    }
-    calculators->AddCalculator(
-        CreateDrawingFrameFamilyGRepCalculator(frame->GetDocument(), modelShape->GetShapeRdId()), 0);
+    if (calculators)
+        AddGRepCalculator(site, *frame, *calculators, &CreateDrawingFrameFamilyGRepCalculator);
 }
 
 void DrawingFrameFamily::ComputeGRep() {

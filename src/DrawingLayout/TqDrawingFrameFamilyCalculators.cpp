@@ -1,6 +1,6 @@
 #include "src/DrawingLayout/TqDrawingFrameFamilyCalculators.h"
 
-#include "platform/FamilyService/FamilyService.h"
+#include "src/TqFamilyFormSupport.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -20,9 +20,7 @@ std::wstring DrawingFrameFamilyGRepCalculator::GetCalculatorName() const {
 }
 
 const DrawingFrameFamily* DrawingFrameFamilyGRepCalculator::GetTarget() const {
-    zarn::IDocument* document = GetDocument();
-    zarn::IElement* element = document ? document->GetElementById(GetRegenDataId().GetObjectId()) : nullptr;
-    return zarn::QueryAs<DrawingFrameFamily>(element);
+    return zarn::QueryAs<DrawingFrameFamily>(zarn::ZarnCalculatorBase::GetElement());
 }
 
 const zarn::IElement* DrawingFrameFamilyGRepCalculator::GetElement() const { return GetTarget(); }
@@ -41,31 +39,14 @@ void DrawingFrameFamilyGRepCalculator::Execute() {
 }
 
 void DrawingFrameFamilyGRepCalculator::ReportInputDataIds(std::vector<zarn::RegenDataId>& dataIds) const {
-    const char* const function = "tq::DrawingFrameFamilyGRepCalculator::ReportInputDataIds";
+    const WarningSite site{kUnit, "tq::DrawingFrameFamilyGRepCalculator::ReportInputDataIds"};
     const DrawingFrameFamily* target = GetTarget();
     if (!target) {
-        TQ_WARN(kUnit, function, L"目标为空");
+        TQ_WARN(kUnit, site.function, L"目标为空");
         return;
     }
-    zarn::IDocument* document = target->GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, function, L"pDoc为无效参数");
-        return;
-    }
-    if (!document->IsFamilyDocument())
-        return;
-    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
-    if (!manager) {
-        TQ_WARN(kUnit, function, L"pFamilyManager为无效参数");
-        return;
-    }
-    dataIds.push_back(manager->GetCurrentTypeNameRdId());
-    const zarn::IElementParameters* parameters = manager->GetElementParameters();
-    if (!parameters) {
-        TQ_WARN(kUnit, function, L"pElementParameters为空");
-        return;
-    }
-    dataIds.push_back(parameters->GetParametersRdId());
+    ReportFamilyInputs(site, target->GetDocument(), L"pDoc为无效参数", TypeNameInput::EvenWithoutParameters,
+                       dataIds);
 }
 
 zarn::OwnerPtr<zarn::ICalculator> CreateDrawingFrameFamilyGRepCalculator(zarn::IDocument* document,

@@ -1,6 +1,5 @@
 #include "src/Ramp/TqRampFamilyForm.h"
 
-#include "platform/DevService/GuidUtils.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/LoadOrder.h"
 #include "src/Ramp/MurnRampBuiltInParameterDefinitionsNew.h"
@@ -8,6 +7,7 @@
 #include "src/Ramp/TqRampContour.h"
 #include "src/Ramp/TqRampFormCalculators.h"
 #include "src/TqFamilyFormRegeneration.h"
+#include "src/TqFamilyFormSupport.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -33,17 +33,9 @@ public:
     void GetCalculators(zarn::ICalculatorCollection* calculators) const override;
 };
 
-// The ramp's geometry comes from the family parameters, so a move or turn of
-// the form changes nothing and is accepted.
-class RampFamilyFormTransformationComponent : public zarn::ElementTransformationComponent {
+class RampFamilyFormTransformationComponent : public ParameterDrivenTransformationComponent {
     TQ_PERSISTENT_CLASS(tq::RampFamilyFormTransformationComponent, zarn::ElementTransformationComponent)
     TQ_PERSISTENT_COMPONENT_IDENTITY()
-public:
-    bool Translate(const zarn::Vector3d& /*offset*/) override { return true; }
-    bool Rotate(const zarn::Vector3d& /*point*/, const zarn::Vector3d& /*axis*/, double /*angle*/) override {
-        return true;
-    }
-    bool Transform(const zarn::Matrix4d& /*matrix*/) override { return true; }
 };
 
 TQ_PERSISTENT_CLASS_IMPL(tq::RampFamilyFormRegenerationBehavior, zarn::ElementRegenerationBehavior,
@@ -70,71 +62,18 @@ RampFamilyForm::RampFamilyForm() { InitializeObject(); }
 RampFamilyForm::~RampFamilyForm() = default;
 
 RampFamilyForm* RampFamilyForm::Create(zarn::IDocument* document) {
-    const char* const function = "tq::RampFamilyForm::Create";
-    if (!document) {
-        TQ_WARN(kUnit, function, L"文档为空");
-        return nullptr;
-    }
-    RampFamilyForm* ramp = zarn::DocUtil::CreateElement<RampFamilyForm>(
-        document, zarn::ElementCreationOptions(0), zarn::OwnerPtr<zarn::IExternalObject>(),
-        zarn::UniIdentity(zarn::GuidUtils::GetInvalid()));
-    if (!ramp)
-        return nullptr;
-    tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
-    if (!manager) {
-        TQ_WARN(kUnit, function, L"pFamilyManager为空");
-        return nullptr;
-    }
-    const zarn::IElementBasicInformation* managerInformation = manager->GetBasicInformation();
-    if (!managerInformation) {
-        TQ_WARN(kUnit, function, L"pFamilyManager->GetBasicInformation()为空");
-        return nullptr;
-    }
-    zarn::IElementBasicInformation* rampInformation = ramp->GetBasicInformation();
-    if (!rampInformation) {
-        TQ_WARN(kUnit, function, L"pRamp->GetBasicInformation()为空");
-        return nullptr;
-    }
-    rampInformation->SetCategory(managerInformation->GetCategory());
-    ramp->SetSubCategoryId__(managerInformation->GetCategory());
-    return ramp;
+    return CreateFamilyForm<RampFamilyForm>({kUnit, "tq::RampFamilyForm::Create"}, document,
+                                            L"pRamp->GetBasicInformation()为空");
 }
 
 void RampFamilyForm::InitializeObject() {
-    if (!GetElementImpl()) {
-        TQ_WARN(kUnit, "tq::RampFamilyForm::InitializeObject", L"GetElementImpl() 返回空指针");
-        return;
-    }
-    if (zarn::IElementParameters* parameters = GetElementParameters()) {
-        // A fresh element has no customiser to hand back; one that does is
-        // destroyed here rather than leaked.
-        parameters->SetCustomizer(zarn::OwnerPtr<zarn::IElementParametersCustomizer>(
-            new tolv::FamGeneralFormParametersCustomizer(this)));
-    }
-    zarn::ElementImpl::SetElementCopyStrategyComponent(
-        this, zarn::OwnerPtr<zarn::IElementCopyStrategyComponent>(new RampFamilyFormCopyStrategyComponent()));
-    zarn::ElementImpl::SetElementTransformationComponent(
-        this, zarn::OwnerPtr<zarn::IElementTransformationComponent>(new RampFamilyFormTransformationComponent()));
-    zarn::ElementImpl::SetElementRegenerationComponent(
-        this, zarn::OwnerPtr<zarn::IElementRegenerationComponent>(new RampFamilyFormRegenerationBehavior()));
-    SetClassificationUid(GetClassId().GetGuid());
+    InitializeFamilyForm<RampFamilyFormCopyStrategyComponent, RampFamilyFormTransformationComponent,
+                         RampFamilyFormRegenerationBehavior>({kUnit, "tq::RampFamilyForm::InitializeObject"}, *this);
 }
 
 void RampFamilyForm::ReportParents(zarn::IElementParentReporter& reporter) const {
     tolv::FamForm::ReportParents(reporter);
-    zarn::IDocument* document = GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, "tq::RampFamilyForm::ReportParents", L"无效参数");
-        return;
-    }
-    if (!document->IsFamilyDocument())
-        return;
-    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
-    if (!manager) {
-        TQ_WARN(kUnit, "tq::RampFamilyForm::ReportParents", L"无效参数");
-        return;
-    }
-    reporter.ReportParent(manager->GetElementId());
+    ReportFamilyManagerParent({kUnit, "tq::RampFamilyForm::ReportParents"}, *this, reporter);
 }
 
 void RampFamilyForm::ComputeGRep() {
@@ -181,33 +120,20 @@ void RampFamilyForm::ComputeGRep() {
 void RampFamilyFormCopyStrategyComponent::Report(const zarn::ICopyContext& context,
                                                  zarn::ICopyStrategyReporter& reporter) const {
     tolv::FamFormCopyStrategyComponent::Report(context, reporter);
-    zarn::IDocument* document = GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, "tq::RampFamilyFormCopyStrategyComponent::Report", L"pDoc为空");
-        return;
-    }
-    zarn::IElement* owner = document->GetElementById(GetOwnerElementId());
-    if (!zarn::QueryAs<RampFamilyForm>(owner))
-        TQ_WARN(kUnit, "tq::RampFamilyFormCopyStrategyComponent::Report", L"获取到的Element指针不应该为空");
+    CheckCopiedOwnerIs<RampFamilyForm>({kUnit, "tq::RampFamilyFormCopyStrategyComponent::Report"}, GetDocument(),
+                                        GetOwnerElementId());
 }
 
 void RampFamilyFormRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
-    const char* const function = "tq::RampFamilyFormRegenerationBehavior::GetCalculators";
+    const WarningSite site{kUnit, "tq::RampFamilyFormRegenerationBehavior::GetCalculators"};
     const RampFamilyForm* form = zarn::QueryAs<RampFamilyForm>(GetOwnerElement());
     if (!form) {
-        TQ_WARN(kUnit, function, L"pElement为空");
+        TQ_WARN(kUnit, site.function, L"pElement为空");
         return;
     }
     zarn::ElementRegenerationBehavior::GetCalculators(calculators);
-    if (!calculators || form->GetIsEditingSketch())
-        return;
-    const zarn::IElementModelShape* modelShape = form->GetElementModelShape();
-    if (!modelShape) {
-        TQ_WARN(kUnit, function, L"pElementModelShape为空");
-        return;
-    }
-    calculators->AddCalculator(CreateRampFamilyFormGRepCalculator(form->GetDocument(), modelShape->GetShapeRdId()),
-                               0);
+    if (calculators && !form->GetIsEditingSketch())
+        AddGRepCalculator(site, *form, *calculators, &CreateRampFamilyFormGRepCalculator);
 }
 
 }  // namespace tq

@@ -1,6 +1,6 @@
 #include "src/Ramp/TqRampFormCalculators.h"
 
-#include "platform/FamilyService/FamilyService.h"
+#include "src/TqFamilyFormSupport.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -18,9 +18,7 @@ RampFamilyFormGRepCalculator::~RampFamilyFormGRepCalculator() = default;
 std::wstring RampFamilyFormGRepCalculator::GetCalculatorName() const { return L"RampFamilyFormGRepCalculator"; }
 
 const RampFamilyForm* RampFamilyFormGRepCalculator::GetTarget() const {
-    zarn::IDocument* document = GetDocument();
-    zarn::IElement* element = document ? document->GetElementById(GetRegenDataId().GetObjectId()) : nullptr;
-    return zarn::QueryAs<RampFamilyForm>(element);
+    return zarn::QueryAs<RampFamilyForm>(zarn::ZarnCalculatorBase::GetElement());
 }
 
 const zarn::IElement* RampFamilyFormGRepCalculator::GetElement() const { return GetTarget(); }
@@ -37,30 +35,12 @@ void RampFamilyFormGRepCalculator::Execute() {
 }
 
 void RampFamilyFormGRepCalculator::ReportInputDataIds(std::vector<zarn::RegenDataId>& dataIds) const {
-    const char* const function = "tq::RampFamilyFormGRepCalculator::ReportInputDataIds";
+    const WarningSite site{kUnit, "tq::RampFamilyFormGRepCalculator::ReportInputDataIds"};
     if (!GetTarget()) {
-        TQ_WARN(kUnit, function, L"目标为空");
+        TQ_WARN(kUnit, site.function, L"目标为空");
         return;
     }
-    zarn::IDocument* document = GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, function, L"pDoc为空");
-        return;
-    }
-    if (!document->IsFamilyDocument())
-        return;
-    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManager(document);
-    if (!manager) {
-        TQ_WARN(kUnit, function, L"pFamilyManager为无效参数");
-        return;
-    }
-    const zarn::IElementParameters* parameters = manager->GetElementParameters();
-    if (!parameters) {
-        TQ_WARN(kUnit, function, L"pElementParameters为空");
-        return;
-    }
-    dataIds.push_back(manager->GetCurrentTypeNameRdId());
-    dataIds.push_back(parameters->GetParametersRdId());
+    ReportFamilyInputs(site, GetDocument(), L"pDoc为空", TypeNameInput::OnlyWithParameters, dataIds);
 }
 
 zarn::OwnerPtr<zarn::ICalculator> CreateRampFamilyFormGRepCalculator(zarn::IDocument* document,

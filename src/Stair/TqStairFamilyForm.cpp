@@ -1,12 +1,12 @@
 #include "src/Stair/TqStairFamilyForm.h"
 
-#include "platform/DevService/GuidUtils.h"
 #include "platform/FamilyCustomData/StairCustomData.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/LoadOrder.h"
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairFormCalculators.h"
 #include "src/TqFamilyFormRegeneration.h"
+#include "src/TqFamilyFormSupport.h"
 #include "src/TqFamilyParameterDefinitions.h"
 #include "src/TqWarn.h"
 
@@ -33,17 +33,9 @@ public:
     void GetCalculators(zarn::ICalculatorCollection* calculators) const override;
 };
 
-// The stair's geometry comes from the family parameters, so a move or turn
-// of the form changes nothing and is accepted.
-class StairFamilyFormTransformationComponent : public zarn::ElementTransformationComponent {
+class StairFamilyFormTransformationComponent : public ParameterDrivenTransformationComponent {
     TQ_PERSISTENT_CLASS(tq::StairFamilyFormTransformationComponent, zarn::ElementTransformationComponent)
     TQ_PERSISTENT_COMPONENT_IDENTITY()
-public:
-    bool Translate(const zarn::Vector3d& /*offset*/) override { return true; }
-    bool Rotate(const zarn::Vector3d& /*point*/, const zarn::Vector3d& /*axis*/, double /*angle*/) override {
-        return true;
-    }
-    bool Transform(const zarn::Matrix4d& /*matrix*/) override { return true; }
 };
 
 TQ_PERSISTENT_CLASS_IMPL(tq::StairFamilyFormRegenerationBehavior, zarn::ElementRegenerationBehavior,
@@ -70,71 +62,18 @@ StairFamilyForm::StairFamilyForm() { InitializeObject(); }
 StairFamilyForm::~StairFamilyForm() = default;
 
 StairFamilyForm* StairFamilyForm::Create(zarn::IDocument* document) {
-    const char* const function = "tq::StairFamilyForm::Create";
-    if (!document) {
-        TQ_WARN(kUnit, function, L"文档为空");
-        return nullptr;
-    }
-    StairFamilyForm* stair = zarn::DocUtil::CreateElement<StairFamilyForm>(
-        document, zarn::ElementCreationOptions(0), zarn::OwnerPtr<zarn::IExternalObject>(),
-        zarn::UniIdentity(zarn::GuidUtils::GetInvalid()));
-    if (!stair)
-        return nullptr;
-    tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
-    if (!manager) {
-        TQ_WARN(kUnit, function, L"pFamilyManager为空");
-        return nullptr;
-    }
-    const zarn::IElementBasicInformation* managerInformation = manager->GetBasicInformation();
-    if (!managerInformation) {
-        TQ_WARN(kUnit, function, L"pFamilyManager->GetBasicInformation()为空");
-        return nullptr;
-    }
-    zarn::IElementBasicInformation* stairInformation = stair->GetBasicInformation();
-    if (!stairInformation) {
-        TQ_WARN(kUnit, function, L"pStair->GetBasicInformation()为空");
-        return nullptr;
-    }
-    stairInformation->SetCategory(managerInformation->GetCategory());
-    stair->SetSubCategoryId__(managerInformation->GetCategory());
-    return stair;
+    return CreateFamilyForm<StairFamilyForm>({kUnit, "tq::StairFamilyForm::Create"}, document,
+                                             L"pStair->GetBasicInformation()为空");
 }
 
 void StairFamilyForm::InitializeObject() {
-    if (!GetElementImpl()) {
-        TQ_WARN(kUnit, "tq::StairFamilyForm::InitializeObject", L"GetElementImpl() 返回空指针");
-        return;
-    }
-    if (zarn::IElementParameters* parameters = GetElementParameters()) {
-        // A fresh element has no customiser to hand back; one that does is
-        // destroyed here rather than leaked.
-        parameters->SetCustomizer(zarn::OwnerPtr<zarn::IElementParametersCustomizer>(
-            new tolv::FamGeneralFormParametersCustomizer(this)));
-    }
-    zarn::ElementImpl::SetElementCopyStrategyComponent(
-        this, zarn::OwnerPtr<zarn::IElementCopyStrategyComponent>(new StairFamilyFormCopyStrategyComponent()));
-    zarn::ElementImpl::SetElementTransformationComponent(
-        this, zarn::OwnerPtr<zarn::IElementTransformationComponent>(new StairFamilyFormTransformationComponent()));
-    zarn::ElementImpl::SetElementRegenerationComponent(
-        this, zarn::OwnerPtr<zarn::IElementRegenerationComponent>(new StairFamilyFormRegenerationBehavior()));
-    SetClassificationUid(GetClassId().GetGuid());
+    InitializeFamilyForm<StairFamilyFormCopyStrategyComponent, StairFamilyFormTransformationComponent,
+                         StairFamilyFormRegenerationBehavior>({kUnit, "tq::StairFamilyForm::InitializeObject"}, *this);
 }
 
 void StairFamilyForm::ReportParents(zarn::IElementParentReporter& reporter) const {
     tolv::FamForm::ReportParents(reporter);
-    zarn::IDocument* document = GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, "tq::StairFamilyForm::ReportParents", L"无效参数");
-        return;
-    }
-    if (!document->IsFamilyDocument())
-        return;
-    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
-    if (!manager) {
-        TQ_WARN(kUnit, "tq::StairFamilyForm::ReportParents", L"无效参数");
-        return;
-    }
-    reporter.ReportParent(manager->GetElementId());
+    ReportFamilyManagerParent({kUnit, "tq::StairFamilyForm::ReportParents"}, *this, reporter);
 }
 
 void StairFamilyForm::ComputeGRep() {
@@ -194,28 +133,16 @@ void StairFamilyForm::ComputeGRep() {
 void StairFamilyFormCopyStrategyComponent::Report(const zarn::ICopyContext& context,
                                                   zarn::ICopyStrategyReporter& reporter) const {
     tolv::FamFormCopyStrategyComponent::Report(context, reporter);
-    zarn::IDocument* document = GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report", L"pDoc为空");
-        return;
-    }
-    zarn::IElement* owner = document->GetElementById(GetOwnerElementId());
-    if (!zarn::QueryAs<StairFamilyForm>(owner))
-        TQ_WARN(kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report", L"获取到的Element指针不应该为空");
+    CheckCopiedOwnerIs<StairFamilyForm>({kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report"}, GetDocument(),
+                                        GetOwnerElementId());
 }
 
 void StairFamilyFormRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
     const StairFamilyForm* form = zarn::QueryAs<StairFamilyForm>(GetOwnerElement());
     zarn::ElementRegenerationBehavior::GetCalculators(calculators);
-    if (!form || !calculators || form->GetIsEditingSketch())
-        return;
-    const zarn::IElementModelShape* modelShape = form->GetElementModelShape();
-    if (!modelShape) {
-        TQ_WARN(kUnit, "tq::StairFamilyFormRegenerationBehavior::GetCalculators", L"pElementModelShape为空");
-        return;
-    }
-    calculators->AddCalculator(CreateStairFamilyFormGRepCalculator(form->GetDocument(), modelShape->GetShapeRdId()),
-                               0);
+    if (form && calculators && !form->GetIsEditingSketch())
+        AddGRepCalculator({kUnit, "tq::StairFamilyFormRegenerationBehavior::GetCalculators"}, *form, *calculators,
+                          &CreateStairFamilyFormGRepCalculator);
 }
 
 }  // namespace tq

@@ -1,6 +1,6 @@
 #include "src/Stair/TqStairFormCalculators.h"
 
-#include "platform/FamilyService/FamilyService.h"
+#include "src/TqFamilyFormSupport.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -18,9 +18,7 @@ StairFamilyFormGRepCalculator::~StairFamilyFormGRepCalculator() = default;
 std::wstring StairFamilyFormGRepCalculator::GetCalculatorName() const { return L"StairFamilyFormGRepCalculator"; }
 
 const StairFamilyForm* StairFamilyFormGRepCalculator::GetTarget() const {
-    zarn::IDocument* document = GetDocument();
-    zarn::IElement* element = document ? document->GetElementById(GetRegenDataId().GetObjectId()) : nullptr;
-    return zarn::QueryAs<StairFamilyForm>(element);
+    return zarn::QueryAs<StairFamilyForm>(zarn::ZarnCalculatorBase::GetElement());
 }
 
 const zarn::IElement* StairFamilyFormGRepCalculator::GetElement() const { return GetTarget(); }
@@ -37,31 +35,13 @@ void StairFamilyFormGRepCalculator::Execute() {
 }
 
 void StairFamilyFormGRepCalculator::ReportInputDataIds(std::vector<zarn::RegenDataId>& dataIds) const {
-    const char* const function = "tq::StairFamilyFormGRepCalculator::ReportInputDataIds";
+    const WarningSite site{kUnit, "tq::StairFamilyFormGRepCalculator::ReportInputDataIds"};
     const StairFamilyForm* target = GetTarget();
     if (!target) {
-        TQ_WARN(kUnit, function, L"目标为空");
+        TQ_WARN(kUnit, site.function, L"目标为空");
         return;
     }
-    zarn::IDocument* document = target->GetDocument();
-    if (!document) {
-        TQ_WARN(kUnit, function, L"pDoc为无效参数");
-        return;
-    }
-    if (!document->IsFamilyDocument())
-        return;
-    const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManager(document);
-    if (!manager) {
-        TQ_WARN(kUnit, function, L"pFamilyManager为无效参数");
-        return;
-    }
-    const zarn::IElementParameters* parameters = manager->GetElementParameters();
-    if (!parameters) {
-        TQ_WARN(kUnit, function, L"pElementParameters为空");
-        return;
-    }
-    dataIds.push_back(manager->GetCurrentTypeNameRdId());
-    dataIds.push_back(parameters->GetParametersRdId());
+    ReportFamilyInputs(site, target->GetDocument(), L"pDoc为无效参数", TypeNameInput::OnlyWithParameters, dataIds);
 }
 
 zarn::OwnerPtr<zarn::ICalculator> CreateStairFamilyFormGRepCalculator(zarn::IDocument* document,
