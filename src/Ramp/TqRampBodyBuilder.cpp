@@ -7,7 +7,6 @@
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/IBody.h"
 #include "platform/Geometry/KyBodyBuilder.h"
-#include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "platform/Math/MathUtils.h"
 #include "platform/Model/Transaction.h"
@@ -17,6 +16,7 @@
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "src/Stair/TqStairNodeIdAsker.h"
 #include "src/TqPolygonCurveCount.h"
+#include "src/TqBodyShape.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -93,25 +93,7 @@ zarn::OwnerPtr<zarn::IGraphicsElementShape> RampBodyBuilder::BuildRampGrep() {
         TQ_WARN(kUnit, kFunction, L"BuildRampBodys失败");
         return nullptr;
     }
-    zarn::OwnerPtr<zarn::IGraphicsElementShape> opGrep =
-        zarn::IGraphicsElementShape::Create(zarn::GraphicsRenderLayer::Model);
-    if (!opGrep) {
-        TQ_WARN(kUnit, kFunction, L"opGrep为空");
-        return nullptr;
-    }
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        if (!bodies[i])
-            continue;
-        zarn::OwnerPtr<zarn::IGraphicsBRepBody> opBodyNode = zarn::IGraphicsBRepBody::Create(std::move(bodies[i]));
-        if (!opBodyNode) {
-            TQ_WARN(kUnit, kFunction, L"opBodyNode为空");
-            continue;
-        }
-        // Ids follow the list positions, empty entries included.
-        opBodyNode->SetId(zarn::GraphicsNodeId(static_cast<std::int32_t>(i)));
-        opGrep->AddChild(std::move(opBodyNode));
-    }
-    return opGrep;
+    return MakeBodiesShape(kUnit, kFunction, bodies);
 }
 
 bool RampBodyBuilder::BuildRampBodys(BodyList& bodies) {

@@ -7,7 +7,6 @@
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/IBody.h"
 #include "platform/Geometry/IPolygon.h"
-#include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "platform/Math/Coordinate3d.h"
 #include "platform/Math/MathUtils.h"
@@ -17,6 +16,7 @@
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "src/Stair/TqStairNodeIdAsker.h"
 #include "src/TqTrackedBoolean.h"
+#include "src/TqBodyShape.h"
 #include "src/TqWarn.h"
 
 namespace tq {
@@ -144,22 +144,7 @@ zarn::OwnerPtr<zarn::IGraphicsElementShape> StairBodyBuilder::BuildStairGrep() {
         TQ_WARN(kUnit, kFunction, L"BuildStairBodys失败");
         return nullptr;
     }
-    zarn::OwnerPtr<zarn::IGraphicsElementShape> opGrep =
-        zarn::IGraphicsElementShape::Create(zarn::GraphicsRenderLayer::Model);
-    if (!opGrep) {
-        TQ_WARN(kUnit, kFunction, L"opGrep为空");
-        return nullptr;
-    }
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        zarn::OwnerPtr<zarn::IGraphicsBRepBody> opBodyNode = zarn::IGraphicsBRepBody::Create(std::move(bodies[i]));
-        if (!opBodyNode) {
-            TQ_WARN(kUnit, kFunction, L"opBodyNode为空");
-            continue;
-        }
-        opBodyNode->SetId(zarn::GraphicsNodeId(static_cast<std::int32_t>(i)));
-        opGrep->AddChild(std::move(opBodyNode));
-    }
-    return opGrep;
+    return MakeBodiesShape(kUnit, kFunction, bodies);
 }
 
 bool StairBodyBuilder::BuildStairBodys(BodyList& bodies) {
