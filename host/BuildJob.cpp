@@ -15,7 +15,6 @@
 #include "platform/DevService/StringUtil.h"
 #include "platform/FamilyService/FamilyService.h"
 #include "platform/Geometry/BodyFileExport.h"
-#include "platform/GraphicsNode/IGraphicsNodeGroup.h"
 #include "platform/Model/IDocument.h"
 #include "platform/Model/IElement.h"
 #include "platform/Model/IParameterDefinition.h"
@@ -122,18 +121,6 @@ bool SetFamilyValues(zarn::IDocument* document, std::vector<FamilyParameterValue
         value.assign(*parameter);
     }
     return true;
-}
-
-int CountDrawnNodes(const zarn::IGraphicsNode* node) {
-    if (!node)
-        return 0;
-    const auto* group = dynamic_cast<const zarn::IGraphicsNodeGroup*>(node);
-    if (!group)
-        return 1;
-    int count = 0;
-    for (int i = 0; i < group->GetChildCount(); ++i)
-        count += CountDrawnNodes(group->GetChild(i));
-    return count;
 }
 
 void RemoveStale(const std::filesystem::path& path) {
@@ -267,7 +254,7 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
     out << '\n';
     outcome.status = problem.empty() && written ? 0 : 1;
     outcome.bodyCount = static_cast<int>(bodies.size());
-    outcome.drawnNodeCount = CountDrawnNodes(record.shape);
+    ForEachDrawnNode(record.shape, [&](const zarn::IGraphicsNode&) { ++outcome.drawnNodeCount; });
     return outcome;
 }
 

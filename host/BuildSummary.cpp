@@ -11,13 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Point(const zarn::Vector3d& p) { return Json::array({p.X(), p.Y(), p.Z()}); }
-
-Json Box(const zarn::Box3d& box) {
-    if (box.IsEmpty())
-        return nullptr;
-    return {{"min", Point(box.GetMinPoint())}, {"max", Point(box.GetMaxPoint())}};
-}
 
 Json Text(const std::wstring& text) { return zarn::StringUtil::ToUtf8(text); }
 
@@ -28,20 +21,15 @@ Json Messages(const std::vector<ReportedMessage>& messages) {
     return list;
 }
 
-void Collect(const zarn::IGraphicsNode* node, std::vector<const zarn::IBody*>& bodies) {
-    if (!node)
-        return;
-    if (const auto* brep = dynamic_cast<const zarn::IGraphicsBRepBody*>(node)) {
-        if (brep->GetBody())
-            bodies.push_back(brep->GetBody());
-        return;
-    }
-    if (const auto* group = dynamic_cast<const zarn::IGraphicsNodeGroup*>(node))
-        for (int i = 0; i < group->GetChildCount(); ++i)
-            Collect(group->GetChild(i), bodies);
-}
-
 }  // namespace
+
+Json DescribePoint(const zarn::Vector3d& p) { return Json::array({p.X(), p.Y(), p.Z()}); }
+
+Json DescribeBox(const zarn::Box3d& box) {
+    if (box.IsEmpty())
+        return nullptr;
+    return {{"min", DescribePoint(box.GetMinPoint())}, {"max", DescribePoint(box.GetMaxPoint())}};
+}
 
 Json DescribeBody(const zarn::IBody& body) {
     Json faces = Json::array();
@@ -51,8 +39,8 @@ Json DescribeBody(const zarn::IBody& body) {
             continue;
         faces.push_back({{"id", face->GetTopologyId()},
                          {"area", face->GetArea()},
-                         {"centroid", Point(face->GetCentroid())},
-                         {"normal", Point(face->GetNormal())}});
+                         {"centroid", DescribePoint(face->GetCentroid())},
+                         {"normal", DescribePoint(face->GetNormal())}});
     }
     Json edges = Json::array();
     for (int i = 0; i < body.GetEdgeCount(); ++i) {
@@ -61,10 +49,10 @@ Json DescribeBody(const zarn::IBody& body) {
             continue;
         edges.push_back({{"id", edge->GetTopologyId()},
                          {"length", edge->GetLength()},
-                         {"midpoint", Point(edge->GetMidPoint())}});
+                         {"midpoint", DescribePoint(edge->GetMidPoint())}});
     }
     return {{"volume", body.GetVolume()},
-            {"box", Box(body.GetBox())},
+            {"box", DescribeBox(body.GetBox())},
             {"valid", body.IsValid()},
             {"faces", std::move(faces)},
             {"edges", std::move(edges)}};
@@ -80,7 +68,7 @@ Json DescribeNode(const zarn::IGraphicsNode& node) {
             description["box"] = nullptr;
     } else if (const auto* group = dynamic_cast<const zarn::IGraphicsNodeGroup*>(&node)) {
         description["kind"] = "group";
-        description["box"] = Box(node.GetBoundingBox());
+        description["box"] = DescribeBox(node.GetBoundingBox());
         Json children = Json::array();
         for (int i = 0; i < group->GetChildCount(); ++i)
             if (const zarn::IGraphicsNode* child = group->GetChild(i))
@@ -88,22 +76,38 @@ Json DescribeNode(const zarn::IGraphicsNode& node) {
         description["children"] = std::move(children);
     } else if (const auto* line = dynamic_cast<const zarn::IGraphicsLine*>(&node)) {
         description["kind"] = "line";
-        description["box"] = Box(node.GetBoundingBox());
-        description["start"] = Point(line->GetStartPoint());
-        description["end"] = Point(line->GetEndPoint());
+        description["box"] = DescribeBox(node.GetBoundingBox());
+        description["start"] = DescribePoint(line->GetStartPoint());
+        description["end"] = DescribePoint(line->GetEndPoint());
         description["styleId"] = node.GetStyleId().AsInt64();
     } else {
         description["kind"] = "other";
-        description["box"] = Box(node.GetBoundingBox());
+        description["box"] = DescribeBox(node.GetBoundingBox());
     }
     if (node.GetStyleId().IsValid())
         description["graphicsStyleId"] = node.GetStyleId().AsInt64();
     return description;
 }
 
+void ForEachDrawnNode(const zarn::IGraphicsNode* node, const std::function<void(const zarn::IGraphicsNode&)>& visit) {
+    if (!node)
+        return;
+    const auto* group = dynamic_cast<const zarn::IGraphicsNodeGroup*>(node);
+    if (!group) {
+        visit(*node);
+        return;
+    }
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        ForEachDrawnNode(group->GetChild(i), visit);
+}
+
 std::vector<const zarn::IBody*> CollectBodies(const zarn::IGraphicsNode* shape) {
     std::vector<const zarn::IBody*> bodies;
-    Collect(shape, bodies);
+    ForEachDrawnNode(shape, [&](const zarn::IGraphicsNode& node) {
+        const auto* brep = dynamic_cast<const zarn::IGraphicsBRepBody*>(&node);
+        if (brep && brep->GetBody())
+            bodies.push_back(brep->GetBody());
+    });
     return bodies;
 }
 
@@ -114,7 +118,7 @@ Json MakeSummary(const BuildRecord& record) {
     if (record.shape) {
         summary["shape"] = {{"elementId", record.shape->GetElementId().AsInt64()},
                             {"graphicsStyleId", record.shape->GetStyleId().AsInt64()},
-                            {"box", Box(record.shape->GetBoundingBox())}};
+                            {"box", DescribeBox(record.shape->GetBoundingBox())}};
         for (int i = 0; i < record.shape->GetChildCount(); ++i)
             if (const zarn::IGraphicsNode* child = record.shape->GetChild(i))
                 nodes.push_back(DescribeNode(*child));

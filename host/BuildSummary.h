@@ -5,6 +5,7 @@
 // edges, the element and style ids stamped on the shape, and everything the
 // run reported (transaction errors, notifications, developer warnings).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +40,16 @@ struct BuildRecord {
 
 // One node and, for a group, its children; a B-rep node with its body's
 // volume, validity, faces and edges.
+// [x, y, z]; a box as {"min", "max"}, null when empty.
+nlohmann::ordered_json DescribePoint(const zarn::Vector3d& point);
+nlohmann::ordered_json DescribeBox(const zarn::Box3d& box);
 nlohmann::ordered_json DescribeNode(const zarn::IGraphicsNode& node);
 nlohmann::ordered_json DescribeBody(const zarn::IBody& body);
 nlohmann::ordered_json MakeSummary(const BuildRecord& record);
+
+// Visits every node under `node` that is not a group (bodies, lines), in
+// node order.
+void ForEachDrawnNode(const zarn::IGraphicsNode* node, const std::function<void(const zarn::IGraphicsNode&)>& visit);
 
 // The bodies of every B-rep node under the shape, in node order.
 std::vector<const zarn::IBody*> CollectBodies(const zarn::IGraphicsNode* shape);

@@ -41,8 +41,6 @@ struct PlacedInstance {
 
 Json PlanPoint(const double (&point)[3]) { return Json::array({point[0], point[1]}); }
 
-Json Point(const zarn::Vector3d& p) { return Json::array({p.X(), p.Y(), p.Z()}); }
-
 const zarn::IGraphicsStyleData* StyleData(zarn::IDocument& document, std::int64_t id) {
     const auto* style = zarn::QueryAs<zarn::GraphicsStyle>(document.GetElementById(zarn::ElementId(id)));
     return style ? &style->GetStyleData() : nullptr;
@@ -57,16 +55,6 @@ zarn::Box3d BoxOf(const zarn::IElement& element) {
     const zarn::IElementModelShape* modelShape = element.GetElementModelShape();
     const zarn::IGraphicsElementShape* shape = modelShape ? modelShape->GetShape() : nullptr;
     return shape ? shape->GetBoundingBox() : zarn::Box3d();
-}
-
-// Every line under the node, in node order.
-void CollectLines(const zarn::IGraphicsNode* node, std::vector<const zarn::IGraphicsLine*>& lines) {
-    if (const auto* line = dynamic_cast<const zarn::IGraphicsLine*>(node)) {
-        lines.push_back(line);
-    } else if (const auto* group = dynamic_cast<const zarn::IGraphicsNodeGroup*>(node)) {
-        for (int i = 0; i < group->GetChildCount(); ++i)
-            CollectLines(group->GetChild(i), lines);
-    }
 }
 
 class FrameKind final : public FamilyKind {
@@ -114,10 +102,7 @@ public:
         std::vector<SvgOutline> outlines;
         for (const PlacedInstance& placed : m_placed) {
             const zarn::Box3d box = BoxOf(*placed.instance);
-            instances.push_back({{"name", placed.name},
-                                 {"box", box.IsEmpty() ? Json(nullptr)
-                                                       : Json{{"min", Point(box.GetMinPoint())},
-                                                              {"max", Point(box.GetMaxPoint())}}}});
+            instances.push_back({{"name", placed.name}, {"box", DescribeBox(box)}});
             outlines.push_back({placed.name, box});
         }
         record.extra["instances"] = std::move(instances);
@@ -130,17 +115,18 @@ public:
             std::filesystem::remove(svgPath, ignored);
             return true;
         }
-        std::vector<const zarn::IGraphicsLine*> lines;
-        CollectLines(record.shape, lines);
         std::vector<SvgLine> svgLines;
-        for (const zarn::IGraphicsLine* line : lines) {
+        ForEachDrawnNode(record.shape, [&](const zarn::IGraphicsNode& node) {
+            const auto* line = dynamic_cast<const zarn::IGraphicsLine*>(&node);
+            if (!line)
+                return;
             const std::int64_t style = line->GetStyleId().AsInt64();
             const zarn::IGraphicsStyleData* data = StyleData(document, style);
             const char* role = style == state.wideLineStyleId    ? "sheet-edge"
                                : style == state.frameLineStyleId ? "inner-frame"
                                                                  : "line";
             svgLines.push_back({line->GetStartPoint(), line->GetEndPoint(), data ? data->GetWidth1() : 0.25, role});
-        }
+        });
         std::ofstream file(svgPath, std::ios::binary | std::ios::trunc);
         file << MakeFrameSvg(svgLines, outlines);
         file.close();
