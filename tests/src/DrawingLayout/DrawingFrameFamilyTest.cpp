@@ -10,8 +10,6 @@
 namespace frametest {
 namespace {
 
-using tq::DrawingFrameFamily;
-
 const wchar_t* const kFrameId = L"EED3C446-E7A1-4533-8FDB-396D4F447743";
 const wchar_t* const kBehaviorId = L"8C743F5E-9335-48F9-885B-4FBCBA4DC357";
 

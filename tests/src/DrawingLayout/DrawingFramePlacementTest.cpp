@@ -8,11 +8,6 @@
 namespace frametest {
 namespace {
 
-using tq::DrawingFrameFamily;
-using tq::DrawingLayoutFrameType;
-using tq::DrawingWideCodeType;
-using tq::DrawingWideLengthenType;
-
 zarn::Box3d Box(double x0, double y0, double z0, double x1, double y1, double z1) {
     return zarn::Box3d(zarn::Vector3d(x0, y0, z0), zarn::Vector3d(x1, y1, z1));
 }

@@ -11,11 +11,6 @@
 namespace frametest {
 namespace {
 
-using tq::DrawingFrameFamily;
-using tq::DrawingLayoutFrameType;
-using tq::DrawingWideCodeType;
-using tq::DrawingWideLengthenType;
-
 struct Point2 {
     double x, y;
 };
