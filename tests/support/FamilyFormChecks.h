@@ -31,8 +31,8 @@ inline std::size_t CountAllWarnings() { return zarn::DebugMessageMgr::GetDebugMe
 // ---- Registered schemas ----
 
 struct SchemaRow {
-    const char* classType;
-    const wchar_t* schemaName;
+    std::string classType;
+    std::wstring schemaName;
     const wchar_t* parentName;
     zarn::ClassId parentId;
     const wchar_t* id;
@@ -55,8 +55,35 @@ inline void ExpectSchemasRegistered(const std::vector<SchemaRow>& rows) {
         EXPECT_EQ(schema->GetProperties().size(), row.propertyCount);
         zarn::OwnerPtr<zarn::NdbObject> made = schema->CreateObject();
         ASSERT_TRUE(made);
-        EXPECT_NE(made->QueryObject(zarn::UniqueString::Find(row.classType, true)->GetChars()), nullptr);
+        EXPECT_NE(made->QueryObject(zarn::UniqueString::Find(row.classType.c_str(), true)->GetChars()), nullptr);
     }
+}
+
+struct GeneralFormIds {
+    const wchar_t* form;
+    const wchar_t* copyStrategy;
+    const wchar_t* regenerationBehavior;
+    const wchar_t* transformation;
+};
+
+// The four schemas of a general form named stem ("StairFamilyForm"): the form
+// under the general form, its three components under the platform's own.
+inline std::vector<SchemaRow> GeneralFormSchemaRows(const std::string& stem, const GeneralFormIds& ids) {
+    const std::wstring wideStem(stem.begin(), stem.end());
+    const auto row = [&](const std::string& suffix, const wchar_t* parentName, const zarn::ClassId& parentId,
+                         const wchar_t* id) {
+        return SchemaRow{"tq::" + stem + suffix, wideStem + std::wstring(suffix.begin(), suffix.end()), parentName,
+                         parentId, id, 0};
+    };
+    return {
+        row("", L"tolv::FamGeneralForm", tolv::FamGeneralForm::GetClassId(), ids.form),
+        row("CopyStrategyComponent", L"tolv::FamFormCopyStrategyComponent",
+            tolv::FamFormCopyStrategyComponent::GetClassId(), ids.copyStrategy),
+        row("RegenerationBehavior", L"zarn::ElementRegenerationBehavior",
+            zarn::ElementRegenerationBehavior::GetClassId(), ids.regenerationBehavior),
+        row("TransformationComponent", L"zarn::ElementTransformationComponent",
+            zarn::ElementTransformationComponent::GetClassId(), ids.transformation),
+    };
 }
 
 // The library's schema names in the order they were registered.

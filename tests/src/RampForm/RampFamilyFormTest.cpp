@@ -81,19 +81,9 @@ TEST_F(RampFamilyFormTest, QueryObjectThroughTheElementInterfaceAnswersTheForm) 
 }
 
 TEST_F(RampFamilyFormTest, SchemasAreRegisteredWithTheirParents) {
-    testing_support::ExpectSchemasRegistered({
-        {"tq::RampFamilyForm", L"RampFamilyForm", L"tolv::FamGeneralForm", tolv::FamGeneralForm::GetClassId(),
-         L"887D0267-F047-4B68-B1A0-086A9203CC1A", 0},
-        {"tq::RampFamilyFormCopyStrategyComponent", L"RampFamilyFormCopyStrategyComponent",
-         L"tolv::FamFormCopyStrategyComponent", tolv::FamFormCopyStrategyComponent::GetClassId(),
-         L"265D25E6-1624-4ED8-89D2-BEF8F70D2505", 0},
-        {"tq::RampFamilyFormRegenerationBehavior", L"RampFamilyFormRegenerationBehavior",
-         L"zarn::ElementRegenerationBehavior", zarn::ElementRegenerationBehavior::GetClassId(),
-         L"EBAA95F9-5A93-4115-A563-3A4BFD20FBB4", 0},
-        {"tq::RampFamilyFormTransformationComponent", L"RampFamilyFormTransformationComponent",
-         L"zarn::ElementTransformationComponent", zarn::ElementTransformationComponent::GetClassId(),
-         L"4335C66C-A992-4D71-9ABA-BD207FF0BE68", 0},
-    });
+    testing_support::ExpectSchemasRegistered(testing_support::GeneralFormSchemaRows(
+        "RampFamilyForm", {L"887D0267-F047-4B68-B1A0-086A9203CC1A", L"265D25E6-1624-4ED8-89D2-BEF8F70D2505",
+                           L"EBAA95F9-5A93-4115-A563-3A4BFD20FBB4", L"4335C66C-A992-4D71-9ABA-BD207FF0BE68"}));
     EXPECT_EQ(RampFamilyForm::GetStaticClassSchema()->GetClassId(), RampFamilyForm::GetClassId());
 }
 

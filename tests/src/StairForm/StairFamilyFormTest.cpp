@@ -54,19 +54,9 @@ TEST_F(StairFamilyFormTest, QueryObjectThroughTheElementInterfaceAnswersTheForm)
 }
 
 TEST_F(StairFamilyFormTest, SchemasAreRegisteredWithTheirParents) {
-    testing_support::ExpectSchemasRegistered({
-        {"tq::StairFamilyForm", L"StairFamilyForm", L"tolv::FamGeneralForm", tolv::FamGeneralForm::GetClassId(),
-         L"81F10506-FCB7-478A-BC1D-A7DD66C53334", 0},
-        {"tq::StairFamilyFormCopyStrategyComponent", L"StairFamilyFormCopyStrategyComponent",
-         L"tolv::FamFormCopyStrategyComponent", tolv::FamFormCopyStrategyComponent::GetClassId(),
-         L"F0E8C11F-EF31-48EC-BE09-71FA77A40188", 0},
-        {"tq::StairFamilyFormRegenerationBehavior", L"StairFamilyFormRegenerationBehavior",
-         L"zarn::ElementRegenerationBehavior", zarn::ElementRegenerationBehavior::GetClassId(),
-         L"27639A2A-F906-4413-88AC-6EFD1E4C0F23", 0},
-        {"tq::StairFamilyFormTransformationComponent", L"StairFamilyFormTransformationComponent",
-         L"zarn::ElementTransformationComponent", zarn::ElementTransformationComponent::GetClassId(),
-         L"A08D6EB7-4807-43EE-B8B7-310E735205DB", 0},
-    });
+    testing_support::ExpectSchemasRegistered(testing_support::GeneralFormSchemaRows(
+        "StairFamilyForm", {L"81F10506-FCB7-478A-BC1D-A7DD66C53334", L"F0E8C11F-EF31-48EC-BE09-71FA77A40188",
+                            L"27639A2A-F906-4413-88AC-6EFD1E4C0F23", L"A08D6EB7-4807-43EE-B8B7-310E735205DB"}));
     EXPECT_EQ(StairFamilyForm::GetStaticClassSchema()->GetClassId(), StairFamilyForm::GetClassId());
 }
 
