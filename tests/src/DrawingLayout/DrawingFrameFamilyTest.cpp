@@ -4,12 +4,11 @@
 #include "platform/DevService/AssertHelper.h"
 #include "platform/DevService/UniqueString.h"
 #include "platform/Model/Calculator.h"
+#include "tests/support/FamilyFormChecks.h"
 #include "tests/support/PropertySchemaExpectations.h"
 
 namespace frametest {
 namespace {
-
-using tq::DrawingFrameFamily;
 
 const wchar_t* const kFrameId = L"EED3C446-E7A1-4533-8FDB-396D4F447743";
 const wchar_t* const kBehaviorId = L"8C743F5E-9335-48F9-885B-4FBCBA4DC357";
@@ -17,35 +16,12 @@ const wchar_t* const kBehaviorId = L"8C743F5E-9335-48F9-885B-4FBCBA4DC357";
 class DrawingFrameFamilyTest : public FrameTest {};
 
 TEST_F(DrawingFrameFamilyTest, SchemasAreRegisteredWithTheirParentsAndTheFrameBeforeNoOtherForm) {
-    struct Row {
-        const char* classType;
-        const wchar_t* schemaName;
-        const wchar_t* parentName;
-        zarn::ClassId parentId;
-        const wchar_t* id;
-    };
-    const Row rows[] = {
-        {"tq::DrawingFrameFamily", L"DrawingFrameFamily", L"tolv::FamForm", tolv::FamForm::GetClassId(), kFrameId},
+    testing_support::ExpectSchemasRegistered({
+        {"tq::DrawingFrameFamily", L"DrawingFrameFamily", L"tolv::FamForm", tolv::FamForm::GetClassId(), kFrameId, 8},
         {"tq::DrawingFrameFamilyRegenerationBehavior", L"DrawingFrameFamilyRegenerationBehavior",
-         L"zarn::ElementRegenerationBehavior", zarn::ElementRegenerationBehavior::GetClassId(), kBehaviorId},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.classType);
-        const zarn::NdbClassSchema* schema =
-            zarn::NdbClassSchemaLibraryOfCode::GetInstance()->FindSchema(zarn::ClassId(row.id));
-        ASSERT_NE(schema, nullptr);
-        EXPECT_EQ(schema->GetName(), row.schemaName);
-        EXPECT_EQ(schema->GetParentName(), row.parentName);
-        EXPECT_EQ(schema->GetParentClassId(), row.parentId);
-        EXPECT_EQ(schema->GetModuleName(), L"Dorvane");
-        zarn::OwnerPtr<zarn::NdbObject> made = schema->CreateObject();
-        ASSERT_TRUE(made);
-        EXPECT_NE(made->QueryObject(zarn::UniqueString::Find(row.classType, true)->GetChars()), nullptr);
-    }
-    std::vector<std::wstring> order;
-    for (const zarn::NdbClassSchema* schema : zarn::NdbClassSchemaLibraryOfCode::GetInstance()->GetSchemas())
-        if (schema->GetModuleName() == L"Dorvane")
-            order.push_back(schema->GetName());
+         L"zarn::ElementRegenerationBehavior", zarn::ElementRegenerationBehavior::GetClassId(), kBehaviorId, 0},
+    });
+    const std::vector<std::wstring> order = testing_support::LibrarySchemaNamesInOrder();
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(order[0], L"DrawingFrameFamilyRegenerationBehavior") << "the frame's schemas load first";
     EXPECT_EQ(order[1], L"DrawingFrameFamily");

@@ -8,11 +8,6 @@
 namespace frametest {
 namespace {
 
-using tq::DrawingFrameFamily;
-using tq::DrawingLayoutFrameType;
-using tq::DrawingWideCodeType;
-using tq::DrawingWideLengthenType;
-
 zarn::Box3d Box(double x0, double y0, double z0, double x1, double y1, double z1) {
     return zarn::Box3d(zarn::Vector3d(x0, y0, z0), zarn::Vector3d(x1, y1, z1));
 }
@@ -152,15 +147,25 @@ protected:
     std::vector<std::vector<zarn::ElementId>> Reports() {
         return m_document->GetElementReportService()->GetReports();
     }
+
+    // A regenerated A1 frame with the title block and the signature placed on
+    // their boxes.
+    struct FrameWithPair {
+        DrawingFrameFamily* frame;
+        zarn::IInstance* first;
+        zarn::IInstance* second;
+    };
+    FrameWithPair RegeneratedFrameWithPair(DrawingLayoutFrameType type, const zarn::Box3d& firstBox,
+                                           const zarn::Box3d& secondBox) {
+        DrawingFrameFamily* frame = RegeneratedFrame(type, DrawingWideCodeType::A1);
+        return {frame, Place("Title.zfam", firstBox), Place("Sign.zfam", secondBox)};
+    }
 };
 
 TEST_F(AdjustPositionTest, LandscapeTurnsTheSecondInstanceIntoTheBindingMargin) {
-    DrawingFrameFamily* frame = RegeneratedFrame(DrawingLayoutFrameType::Landscape, DrawingWideCodeType::A1);
-    ASSERT_NE(frame, nullptr);
-    zarn::IInstance* first = Place("Title.zfam", Box(-180, 0, 0, 0, 60, 0));
-    zarn::IInstance* second = Place("Sign.zfam", Box(-100, 0, 0, 0, 20, 0));
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
+    const auto [frame, first, second] = RegeneratedFrameWithPair(
+        DrawingLayoutFrameType::Landscape, Box(-180, 0, 0, 0, 60, 0), Box(-100, 0, 0, 0, 20, 0));
+    ASSERT_TRUE(frame && first && second);
     m_document->GetElementReportService()->Clear();
 
     EXPECT_TRUE(DrawingFrameFamily::AdjustPosition(m_document.get(), frame, first, second));
@@ -174,13 +179,10 @@ TEST_F(AdjustPositionTest, LandscapeTurnsTheSecondInstanceIntoTheBindingMargin) 
 }
 
 TEST_F(AdjustPositionTest, PortraitMovesTheSecondInstanceWithoutTurning) {
-    DrawingFrameFamily* frame = RegeneratedFrame(DrawingLayoutFrameType::Portrait, DrawingWideCodeType::A1);
-    ASSERT_NE(frame, nullptr);
     // The first instance goes by its lowest z, the second by its highest.
-    zarn::IInstance* first = Place("Title.zfam", Box(-180, 0, 5, 0, 60, 30));
-    zarn::IInstance* second = Place("Sign.zfam", Box(-100, 0, 5, 0, 20, 30));
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
+    const auto [frame, first, second] = RegeneratedFrameWithPair(
+        DrawingLayoutFrameType::Portrait, Box(-180, 0, 5, 0, 60, 30), Box(-100, 0, 5, 0, 20, 30));
+    ASSERT_TRUE(frame && first && second);
     EXPECT_TRUE(DrawingFrameFamily::AdjustPosition(m_document.get(), frame, first, second));
     ExpectBox(BoxOf(first), Box(-190, -831, 0, -10, -771, 25));   // onto (-10, -831, 0)
     ExpectBox(BoxOf(second), Box(-110, -25, -25, -10, -5, 0));    // onto (-10, -25, 0), above the frame line

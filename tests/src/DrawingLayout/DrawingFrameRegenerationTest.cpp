@@ -6,14 +6,10 @@
 #include "platform/Model/Calculator.h"
 #include "platform/Model/Transaction.h"
 #include "src/DrawingLayout/TqDrawingFrameFamilyCalculators.h"
+#include "tests/support/FormRegenerationChecks.h"
 
 namespace frametest {
 namespace {
-
-using tq::DrawingFrameFamily;
-using tq::DrawingLayoutFrameType;
-using tq::DrawingWideCodeType;
-using tq::DrawingWideLengthenType;
 
 struct Point2 {
     double x, y;
@@ -189,16 +185,9 @@ TEST_F(DrawingFrameRegenerationTest, CalculatorWithoutTargetWarnsAndReportsNothi
     ASSERT_NE(frame, nullptr);
     for (zarn::RegenDataId output : {zarn::RegenDataId(zarn::ElementId(424242), zarn::RegenDataId::GraphicsShape),
                                      m_manager->GetElementModelShape()->GetShapeRdId()}) {
-        Messages()->ClearMessages();
         zarn::OwnerPtr<zarn::ICalculator> calculator =
             tq::CreateDrawingFrameFamilyGRepCalculator(m_document.get(), output);
-        EXPECT_EQ(calculator->GetElement(), nullptr);
-        std::vector<zarn::RegenDataId> ids;
-        calculator->ReportInputDataIds(ids);
-        calculator->Execute();
-        EXPECT_TRUE(ids.empty());
-        EXPECT_EQ(Warnings(L"目标为空", "tq::DrawingFrameFamilyGRepCalculator::ReportInputDataIds"), 1u);
-        EXPECT_EQ(Warnings(L"目标为空", "tq::DrawingFrameFamilyGRepCalculator::Execute"), 1u);
+        testing_support::ExpectCalculatorWithoutTarget(*calculator, "tq::DrawingFrameFamilyGRepCalculator");
     }
 }
 

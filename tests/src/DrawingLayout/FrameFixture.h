@@ -18,6 +18,11 @@
 
 namespace frametest {
 
+using tq::DrawingFrameFamily;
+using tq::DrawingLayoutFrameType;
+using tq::DrawingWideCodeType;
+using tq::DrawingWideLengthenType;
+
 inline const zarn::UniIdentity& TitleBlocksCategory() {
     static const zarn::UniIdentity category(_GUID{0x7B1E, 0x1, 0x2, {3, 4, 5, 6, 7, 8, 9, 11}}, L"TitleBlocks");
     return category;

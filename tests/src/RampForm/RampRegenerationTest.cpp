@@ -8,23 +8,14 @@
 #include "platform/Model/Calculator.h"
 #include "platform/Model/GraphicsStyle.h"
 #include "src/Ramp/TqRampFormCalculators.h"
+#include "tests/support/FormRegenerationChecks.h"
 
 namespace rampformtest {
 namespace {
 
 using tq::RampFamilyForm;
 
-// Custom data of another class than the ramp contour.
-class OtherCustomData : public zarn::IParameterCustomData {
-public:
-    std::wstring GetCustomDataId() const override { return L"Other"; }
-    int GetVersion() const override { return 1; }
-    zarn::OwnerPtr<zarn::IParameterCustomData> Clone() const override {
-        return zarn::OwnerPtr<zarn::IParameterCustomData>(new OtherCustomData());
-    }
-    bool HasSameValue(const zarn::IParameterCustomData*) const override { return false; }
-    bool IsLessThan(const zarn::IParameterCustomData*) const override { return false; }
-};
+using testing_support::OtherCustomData;
 
 // A ramp contour whose copy is no ramp contour: the builder is left without
 // a contour to build from.
@@ -160,16 +151,8 @@ TEST_F(RampRegenerationTest, CalculatorWithoutTargetWarns) {
                                                m_manager->GetElementModelShape()->GetShapeRdId()),  // names the manager
         Calculator(nullptr),                                                                          // no document
     };
-    for (zarn::OwnerPtr<zarn::ICalculator>& lost : calculators) {
-        zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
-        std::vector<zarn::RegenDataId> ids;
-        lost->ReportInputDataIds(ids);
-        lost->Execute();
-        EXPECT_TRUE(ids.empty());
-        EXPECT_EQ(Warnings(L"目标为空", "tq::RampFamilyFormGRepCalculator::ReportInputDataIds"), 1u);
-        EXPECT_EQ(Warnings(L"目标为空", "tq::RampFamilyFormGRepCalculator::Execute"), 1u);
-        EXPECT_EQ(lost->GetElement(), nullptr);
-    }
+    for (zarn::OwnerPtr<zarn::ICalculator>& lost : calculators)
+        testing_support::ExpectCalculatorWithoutTarget(*lost, "tq::RampFamilyFormGRepCalculator");
 }
 
 TEST_F(RampRegenerationTest, RegenerationInstallsAShapeStampedWithTheFormAndItsStyle) {
@@ -298,24 +281,12 @@ TEST_F(RampRegenerationTest, ContourWhoseCopyIsNoRampContourLeavesNothingToBuild
 }
 
 TEST_F(RampRegenerationTest, DocumentWithoutDefinitionLibraryCountsAsMissingParameter) {
-    zarn::OwnerPtr<zarn::IDocument> bare = zarn::IDocument::Create(true, false);
-    zarn::DocUtil::CreateElement<tolv::FamFamilyManager>(bare.get(), zarn::ElementCreationOptions(0), nullptr,
-                                                         zarn::UniIdentity());
-    RampFamilyForm* form = RampFamilyForm::Create(bare.get());
-    ASSERT_NE(form, nullptr);
-    const zarn::IGraphicsElementShape* previous = InstallPreviousShape(form);
-    bare->Regenerate();
-    EXPECT_EQ(Warnings(L"获取参数失败", "tq::RampFamilyForm::ComputeGRep"), 1u);
-    EXPECT_EQ(form->GetElementModelShape()->GetShape(), previous);
-    EXPECT_TRUE(bare->GetTransactionErrors().empty());
+    testing_support::ExpectDocumentWithoutDefinitionLibraryCountsAsMissingParameter<RampFamilyForm>(
+        "tq::RampFamilyForm");
 }
 
 TEST_F(RampRegenerationTest, NoFamilyManagerStopsTheBuild) {
-    zarn::OwnerPtr<zarn::IDocument> plain = zarn::IDocument::Create(true);
-    RampFamilyForm::Create(plain.get());
-    zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
-    plain->Regenerate();
-    EXPECT_EQ(Warnings(L"pFamilyManager为空", "tq::RampFamilyForm::ComputeGRep"), 1u);
+    testing_support::ExpectNoFamilyManagerStopsTheBuild<RampFamilyForm>("tq::RampFamilyForm");
 }
 
 // A form without basic information has no category to take the graphics

@@ -9,23 +9,14 @@
 #include "platform/Model/GraphicsStyle.h"
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairFormCalculators.h"
+#include "tests/support/FormRegenerationChecks.h"
 
 namespace stairformtest {
 namespace {
 
 using tq::StairFamilyForm;
 
-// Custom data of another class than the stair contour.
-class OtherCustomData : public zarn::IParameterCustomData {
-public:
-    std::wstring GetCustomDataId() const override { return L"Other"; }
-    int GetVersion() const override { return 1; }
-    zarn::OwnerPtr<zarn::IParameterCustomData> Clone() const override {
-        return zarn::OwnerPtr<zarn::IParameterCustomData>(new OtherCustomData());
-    }
-    bool HasSameValue(const zarn::IParameterCustomData*) const override { return false; }
-    bool IsLessThan(const zarn::IParameterCustomData*) const override { return false; }
-};
+using testing_support::OtherCustomData;
 
 class StairRegenerationTest : public StairFormTest {
 protected:
@@ -99,14 +90,7 @@ TEST_F(StairRegenerationTest, NoInputsAndNoWarningOutsideAFamilyDocument) {
 TEST_F(StairRegenerationTest, CalculatorWithoutTargetWarns) {
     zarn::OwnerPtr<zarn::ICalculator> lost = tq::CreateStairFamilyFormGRepCalculator(
         m_document.get(), m_manager->GetElementModelShape()->GetShapeRdId());  // names the manager
-    std::vector<zarn::RegenDataId> ids;
-    lost->ReportInputDataIds(ids);
-    lost->Execute();
-    EXPECT_TRUE(ids.empty());
-    auto* messages = zarn::DebugMessageMgr::GetDebugMessageMgr();
-    EXPECT_EQ(messages->CountMessages(L"目标为空", "tq::StairFamilyFormGRepCalculator::ReportInputDataIds"), 1u);
-    EXPECT_EQ(messages->CountMessages(L"目标为空", "tq::StairFamilyFormGRepCalculator::Execute"), 1u);
-    EXPECT_EQ(lost->GetElement(), nullptr);
+    testing_support::ExpectCalculatorWithoutTarget(*lost, "tq::StairFamilyFormGRepCalculator");
 }
 
 TEST_F(StairRegenerationTest, RegenerationInstallsAShapeStampedWithTheFormAndItsStyle) {
@@ -203,20 +187,8 @@ TEST_F(StairRegenerationTest, ContourOfAnotherClassCountsAsMissing) {
 }
 
 TEST_F(StairRegenerationTest, DocumentWithoutDefinitionLibraryCountsAsMissing) {
-    zarn::OwnerPtr<zarn::IDocument> bare = zarn::IDocument::Create(true, false);
-    zarn::DocUtil::CreateElement<tolv::FamFamilyManager>(bare.get(), zarn::ElementCreationOptions(0), nullptr,
-                                                         zarn::UniIdentity());
-    StairFamilyForm* form = StairFamilyForm::Create(bare.get());
-    ASSERT_NE(form, nullptr);
-    form->GetElementModelShape()->SetShape(zarn::IGraphicsElementShape::Create(zarn::GraphicsRenderLayer::Model));
-    const zarn::IGraphicsElementShape* previous = form->GetElementModelShape()->GetShape();
-    ASSERT_NE(previous, nullptr);
-    bare->Regenerate();
-    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"获取参数失败",
-                                                                         "tq::StairFamilyForm::ComputeGRep"),
-              1u);
-    EXPECT_EQ(form->GetElementModelShape()->GetShape(), previous);
-    EXPECT_TRUE(bare->GetTransactionErrors().empty());
+    testing_support::ExpectDocumentWithoutDefinitionLibraryCountsAsMissingParameter<StairFamilyForm>(
+        "tq::StairFamilyForm");
 }
 
 TEST_F(StairRegenerationTest, RejectedParametersPostOneTranslatedErrorAndKeepTheGraphics) {
@@ -236,13 +208,7 @@ TEST_F(StairRegenerationTest, RejectedParametersPostOneTranslatedErrorAndKeepThe
 }
 
 TEST_F(StairRegenerationTest, NoFamilyManagerStopsTheBuild) {
-    zarn::OwnerPtr<zarn::IDocument> plain = zarn::IDocument::Create(true);
-    StairFamilyForm::Create(plain.get());
-    zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
-    plain->Regenerate();
-    EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"pFamilyManager为空",
-                                                                         "tq::StairFamilyForm::ComputeGRep"),
-              1u);
+    testing_support::ExpectNoFamilyManagerStopsTheBuild<StairFamilyForm>("tq::StairFamilyForm");
 }
 
 }  // namespace
