@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DevService/DebugMessageMgr.h"
+#include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/IBody.h"
 #include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
@@ -72,6 +73,31 @@ inline Build Summarize(const zarn::IGraphicsElementShape* shape, std::size_t rec
 inline tq::SourceTrackingUnion FailingUnion() {
     return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
               std::vector<zarn::BoolResultEdgeSourceData>&, double) { return zarn::OwnerPtr<zarn::IBody>(); };
+}
+
+struct UnionFailure {
+    const char* what;
+    tq::SourceTrackingUnion unite;
+};
+
+// Unions the builder must not keep: the kernel's failure, and a union
+// whose face or edge records do not fit the united body.
+inline std::vector<UnionFailure> UnionFailures() {
+    const auto oneRecordShort = [](bool face) {
+        return [face](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
+                      std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+            zarn::OwnerPtr<zarn::IBody> united =
+                zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
+            if (face)
+                faces.pop_back();
+            else
+                edges.pop_back();
+            return united;
+        };
+    };
+    return {{"kernel failure", FailingUnion()},
+            {"face records that do not fit", oneRecordShort(true)},
+            {"edge records that do not fit", oneRecordShort(false)}};
 }
 
 // Same nodes with the same ids, same faces in the same order, with the same

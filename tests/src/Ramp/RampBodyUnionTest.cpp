@@ -141,22 +141,7 @@ TEST(OneRampUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
     ASSERT_FALSE(chain.warnings.empty());
     EXPECT_EQ(chain.warnings.back().message, L"坡段平台形体合并失败");
 
-    struct Failure {
-        const char* what;
-        tq::SourceTrackingUnion unite;
-    };
-    const Failure failures[] = {
-        {"kernel failure", FailingUnion()},
-        {"records that do not fit",
-         [](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
-            std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-             OwnerPtr<zarn::IBody> united =
-                 zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
-             edges.pop_back();
-             return united;
-         }},
-    };
-    for (const Failure& failure : failures) {
+    for (const uniontest::UnionFailure& failure : uniontest::UnionFailures()) {
         const Build fallback = BuildRamp(ramp, failure.unite, failingSecondChainUnion());
         EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
         EXPECT_EQ(fallback.records, chain.records) << failure.what << ": the failed union handed out no ids";

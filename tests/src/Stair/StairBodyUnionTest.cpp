@@ -108,22 +108,7 @@ TEST(OneUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
     ASSERT_EQ(*unions, 3);
     ASSERT_EQ(chain.nodes.size(), 2u);
 
-    struct Failure {
-        const char* what;
-        tq::StairBodyBuilder::UnionOperation unite;
-    };
-    const Failure failures[] = {
-        {"kernel failure", FailingUnion()},
-        {"records that do not fit",
-         [](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
-            std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-             OwnerPtr<zarn::IBody> united =
-                 zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
-             faces.pop_back();
-             return united;
-         }},
-    };
-    for (const Failure& failure : failures) {
+    for (const uniontest::UnionFailure& failure : uniontest::UnionFailures()) {
         *unions = 0;
         const Build fallback = BuildStair(stair, 16, failure.unite, failingSecondChainUnion);
         EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
