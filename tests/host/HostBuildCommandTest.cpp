@@ -111,6 +111,16 @@ Json ReadSummary(const fs::path& path) {
     return Json::parse(file);
 }
 
+// The summary's one transaction error is the form's refusal (type 3) with this text.
+testing::AssertionResult OnlyFormRefusal(const Json& summary, const std::string& text) {
+    const Json& errors = summary["transactionErrors"];
+    if (errors.size() != 1)
+        return testing::AssertionFailure() << errors.size() << " transaction errors: " << errors.dump();
+    if (errors[0]["type"] != 3 || errors[0]["text"] != text)
+        return testing::AssertionFailure() << "the transaction error is " << errors[0].dump();
+    return testing::AssertionSuccess();
+}
+
 // The node's body has faces and edges, and every one carries a topology id.
 testing::AssertionResult AllIdsSet(const Json& node) {
     for (const char* list : {"faces", "edges"}) {
@@ -216,9 +226,7 @@ TEST_F(HostBuildCommandTest, RejectedParametersEndInATransactionErrorWithoutBodi
     ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
 
     const Json summary = ReadSummary(m_out / "rejected.summary.json");
-    ASSERT_EQ(summary["transactionErrors"].size(), 1u);
-    EXPECT_EQ(summary["transactionErrors"][0]["type"], 3);
-    EXPECT_EQ(summary["transactionErrors"][0]["text"], "楼梯参数不合法");
+    EXPECT_TRUE(OnlyFormRefusal(summary, "楼梯参数不合法"));
     EXPECT_TRUE(summary["shape"].is_null());
     EXPECT_TRUE(summary["nodes"].empty());
     EXPECT_FALSE(fs::exists(m_out / "rejected.step"));
@@ -324,9 +332,7 @@ TEST_F(HostBuildCommandTest, AZeroRampThicknessEndsInTheFormsErrorWithoutBodies)
     ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
 
     const Json summary = ReadSummary(m_out / "one-segment.summary.json");
-    ASSERT_EQ(summary["transactionErrors"].size(), 1u);
-    EXPECT_EQ(summary["transactionErrors"][0]["type"], 3);
-    EXPECT_EQ(summary["transactionErrors"][0]["text"], "楼梯参数不合法");
+    EXPECT_TRUE(OnlyFormRefusal(summary, "楼梯参数不合法"));
     EXPECT_TRUE(summary["nodes"].empty());
     EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
     EXPECT_FALSE(fs::exists(m_out / "one-segment.step"));
@@ -424,9 +430,7 @@ TEST_F(HostBuildCommandTest, AnUnknownSheetCodeEndsInATransactionErrorWithoutPic
     ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), 0) << m_stderr;
     const Json summary = ReadSummary(m_out / "odd.summary.json");
     EXPECT_TRUE(summary["shape"].is_null());
-    ASSERT_EQ(summary["transactionErrors"].size(), 1u);
-    EXPECT_EQ(summary["transactionErrors"][0]["type"], 3);
-    EXPECT_EQ(summary["transactionErrors"][0]["text"], "输入数据非法，造型可能会有问题");
+    EXPECT_TRUE(OnlyFormRefusal(summary, "输入数据非法，造型可能会有问题"));
     EXPECT_EQ(summary["warnings"].size(), 2u);
     EXPECT_FALSE(fs::exists(m_out / "odd.svg"));
     EXPECT_EQ(summary["files"], Json::array({"odd.summary.json"}));

@@ -1,13 +1,12 @@
 #include "host/RampScenario.h"
 
-#include <cctype>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "host/RampContourFactory.h"
+#include "tests/support/ScenarioBrokenField.h"
 
 namespace {
 
@@ -90,31 +89,15 @@ TEST(RampScenarioTest, LeftOutParametersAndContourStayLeftOut) {
     EXPECT_TRUE(scenario.contour->landings.empty());
 }
 
-struct BrokenCase {
-    const char* pointer;  // JSON pointer into ValidRamp()
-    const char* value;    // JSON text to put there; null removes the field
-    const char* field;
-    const char* message;  // expected part of the message
-};
+using scenariotest::BrokenCase;
 
 class BrokenRampScenarioTest : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenRampScenarioTest, NamesTheOffendingField) {
-    const BrokenCase& broken = GetParam();
-    Json document = ValidRamp();
-    const Json::json_pointer pointer(broken.pointer);
-    if (broken.value)
-        document[pointer] = Json::parse(broken.value);
-    else
-        document[pointer.parent_pointer()].erase(pointer.back());
-
-    host::RampScenario scenario;
-    host::ScenarioError error;
-    ASSERT_FALSE(host::ParseRampScenario(document.dump(), scenario, error));
-    EXPECT_EQ(error.field, broken.field) << error.ToString();
-    EXPECT_NE(error.message.find(broken.message), std::string::npos) << error.ToString();
+    scenariotest::ExpectRefused(host::ParseRampScenario, ValidRamp(), GetParam());
 }
 
+// Single edits of ValidRamp(), each refused.
 const BrokenCase kBrokenCases[] = {
     {"/kind", "\"stair\"", "kind", "expected \"ramp\""},
     {"/flights", "[]", "flights", "unknown field"},
@@ -161,18 +144,8 @@ const BrokenCase kBrokenCases[] = {
     {"/contour/landings/0/loops/1/points", "[[0, 0], [1, 0]]", "contour.landings[0].loops[1].points", "at least 3"},
 };
 
-void PrintTo(const BrokenCase& broken, std::ostream* out) {
-    *out << broken.pointer << " = " << (broken.value ? broken.value : "(removed)");
-}
-
-std::string CaseName(const testing::TestParamInfo<BrokenCase>& info) {
-    std::string name = std::to_string(info.index) + "_";
-    for (const char* c = info.param.field; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BrokenRampScenarioTest, testing::ValuesIn(kBrokenCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, BrokenRampScenarioTest, testing::ValuesIn(kBrokenCases),
+                         scenariotest::CaseName);
 
 // Without the add-in loaded the contour classes are unknown: the factory
 // says so instead of handing the family something that is no ramp contour.

@@ -1,6 +1,5 @@
 #include "host/StairScenario.h"
 
-#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/BuildJob.h"
+#include "tests/support/ScenarioBrokenField.h"
 
 namespace {
 
@@ -123,31 +123,15 @@ TEST(ScenarioTest, LeftOutParametersAndContourStayLeftOut) {
     EXPECT_TRUE(scenario.contour->relations.empty());
 }
 
-struct BrokenCase {
-    const char* pointer;  // JSON pointer into ValidStair()
-    const char* value;    // JSON text to put there; null removes the field
-    const char* field;
-    const char* message;  // expected part of the message
-};
+using scenariotest::BrokenCase;
 
 class BrokenScenarioTest : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenScenarioTest, NamesTheOffendingField) {
-    const BrokenCase& broken = GetParam();
-    Json document = ValidStair();
-    const Json::json_pointer pointer(broken.pointer);
-    if (broken.value)
-        document[pointer] = Json::parse(broken.value);
-    else
-        document[pointer.parent_pointer()].erase(pointer.back());
-
-    host::StairScenario scenario;
-    host::ScenarioError error;
-    ASSERT_FALSE(host::ParseStairScenario(document.dump(), scenario, error));
-    EXPECT_EQ(error.field, broken.field) << error.ToString();
-    EXPECT_NE(error.message.find(broken.message), std::string::npos) << error.ToString();
+    scenariotest::ExpectRefused(host::ParseStairScenario, ValidStair(), GetParam());
 }
 
+// Single edits of ValidStair(), each refused.
 const BrokenCase kBrokenCases[] = {
     // The whole file and its top level.
     {"/kind", "\"ramp\"", "kind", "expected \"stair\""},
@@ -222,16 +206,8 @@ const BrokenCase kBrokenCases[] = {
     {"/contour/relations/2/type", "1.0", "contour.relations[2].type", "expected an integer"},
 };
 
-void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.pointer << " = " << (broken.value ? broken.value : "(removed)"); }
-
-std::string CaseName(const testing::TestParamInfo<BrokenCase>& info) {
-    std::string name = std::to_string(info.index) + "_";
-    for (const char* c = info.param.field; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BrokenScenarioTest, testing::ValuesIn(kBrokenCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, BrokenScenarioTest, testing::ValuesIn(kBrokenCases),
+                         scenariotest::CaseName);
 
 // A riser on an arc boundary: its outer end lies on the arc's circle at an
 // angle, inside or outside the arc's sweep, and it runs halfway to the centre.

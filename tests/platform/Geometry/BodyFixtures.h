@@ -1,8 +1,11 @@
 #pragma once
 // Shared makers of test solids.
+#include <utility>
 #include <vector>
 
+#include "platform/Foundation/Constants.h"
 #include "platform/Geometry/IArc2d.h"
+#include "platform/Geometry/ILine2d.h"
 #include "platform/Geometry/IPolygon.h"
 #include "platform/Geometry/KyBodyBuilder.h"
 
@@ -13,6 +16,19 @@ inline zarn::OwnerPtr<zarn::IPolyCurve> RectangleLoop(double x0, double y0, doub
 inline zarn::OwnerPtr<zarn::IPolygon> RectanglePolygon(double x0, double y0, double x1, double y1) {
     auto polygon = zarn::IPolygon::Create();
     polygon->AddPolyCurve(RectangleLoop(x0, y0, x1, y1));
+    return polygon;
+}
+
+// Quarter annulus about the origin in the first quadrant, radii 500 and 900:
+// the outer arc runs anticlockwise, the inner one clockwise.
+inline zarn::OwnerPtr<zarn::IPolygon> QuarterAnnulusPolygon() {
+    auto loop = zarn::IPolyCurve::Create();
+    loop->AddCurve(zarn::ILine2d::Create(zarn::Vector2d(500, 0), zarn::Vector2d(900, 0)));
+    loop->AddCurve(zarn::IArc2d::Create(zarn::Vector2d(0, 0), 900.0, 0.0, zarn::MATH_PI_2, true));
+    loop->AddCurve(zarn::ILine2d::Create(zarn::Vector2d(0, 900), zarn::Vector2d(0, 500)));
+    loop->AddCurve(zarn::IArc2d::Create(zarn::Vector2d(0, 0), 500.0, zarn::MATH_PI_2, 0.0, false));
+    auto polygon = zarn::IPolygon::Create();
+    polygon->AddPolyCurve(std::move(loop));
     return polygon;
 }
 

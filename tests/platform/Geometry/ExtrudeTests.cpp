@@ -125,13 +125,7 @@ TEST(Extrude, SidewaysFrameAndSweepAgainstTheFrameNormal) {
 
 TEST(Extrude, ArcsGiveExactCurvedSides) {
     // Quarter annulus, radii 500 and 900, with both arc directions.
-    auto loop = IPolyCurve::Create();
-    loop->AddCurve(ILine2d::Create(Vector2d(500, 0), Vector2d(900, 0)));
-    loop->AddCurve(IArc2d::Create(Vector2d(0, 0), 900.0, 0.0, MATH_PI_2, true));
-    loop->AddCurve(ILine2d::Create(Vector2d(0, 900), Vector2d(0, 500)));
-    loop->AddCurve(IArc2d::Create(Vector2d(0, 0), 500.0, MATH_PI_2, 0.0, false));
-    auto polygon = IPolygon::Create();
-    polygon->AddPolyCurve(std::move(loop));
+    auto polygon = QuarterAnnulusPolygon();
     auto body = KyBodyBuilder::CreateExtrudeBody(nullptr, Coordinate3d(), polygon.get(), Vector3d::UnitZ, 0.0, 100.0,
                                                  Tags(4));
     ASSERT_TRUE(body);

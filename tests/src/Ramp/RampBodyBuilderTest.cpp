@@ -17,6 +17,7 @@
 #include "platform/Model/Transaction.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "tests/src/Ramp/RampBuilderFixtures.h"
+#include "tests/src/Stair/BuilderWarnings.h"
 #include "tests/support/BodyTopologyChecks.h"
 
 namespace tq {
@@ -77,38 +78,15 @@ std::vector<std::wstring> NotificationTexts() {
     return texts;
 }
 
-// A warning of the builder's source unit: the function that raised it and its text.
-struct Warning {
-    std::string function;
-    std::wstring message;
-};
+using buildertest::Warning;
 
 Warning Builder(const char* function, const std::wstring& message) {
     return {std::string("tq::RampBodyBuilder::") + function, message};
 }
 
-std::wstring Dump(const std::vector<Warning>& warnings) {
-    std::wstring text;
-    for (const Warning& w : warnings)
-        text += L"[" + std::wstring(w.function.begin(), w.function.end()) + L": " + w.message + L"] ";
-    return text;
-}
-
 // The warnings are exactly these, in this order, all from the builder's unit.
 testing::AssertionResult WarnedExactly(const std::vector<Warning>& expected) {
-    std::vector<Warning> actual;
-    bool sameUnit = true;
-    for (const zarn::DebugMessage& m : Messages()->GetMessages()) {
-        actual.push_back({m.function, m.message});
-        sameUnit = sameUnit && m.file == "TqRampBodyBuilder";
-    }
-    bool same = sameUnit && actual.size() == expected.size();
-    for (std::size_t i = 0; same && i < actual.size(); ++i)
-        same = actual[i].function == expected[i].function && actual[i].message == expected[i].message;
-    if (same)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "warnings " << testing::PrintToString(Dump(actual)) << "\n expected "
-                                       << testing::PrintToString(Dump(expected));
+    return buildertest::WarnedExactly("TqRampBodyBuilder", expected);
 }
 
 testing::AssertionResult IsSolid(const zarn::IBody* body, double volume, double relative = 1e-6) {

@@ -4,51 +4,29 @@
 // are read as the host reads them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/RampContourFactory.h"
 #include "host/RampScenario.h"
-#include "platform/DevService/DebugMessageMgr.h"
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
-#include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Ramp/TqRampBodyBuilder.h"
 #include "src/Ramp/TqRampContour.h"
-#include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "tests/src/Ramp/RampBuilderFixtures.h"
+#include "tests/support/UnionBuildSummary.h"
 
 namespace {
 
 using zarn::OwnerPtr;
-
-zarn::DebugMessageMgr* Messages() { return zarn::DebugMessageMgr::GetDebugMessageMgr(); }
-
-struct FaceSummary {
-    int id = -1;
-    double area = 0.0;
-    zarn::Vector3d centroid;
-};
-
-struct NodeSummary {
-    int nodeId = -1;
-    double volume = 0.0;
-    bool valid = false;
-    int edgeCount = 0;
-    std::vector<FaceSummary> faces;
-};
-
-// What a build ended with: its nodes with their bodies' faces in body order.
-struct Build {
-    std::vector<NodeSummary> nodes;
-    std::vector<zarn::DebugMessage> warnings;
-    std::size_t records = 0;
-};
+using uniontest::Build;
+using uniontest::FailingUnion;
+using uniontest::SameFaces;
+using uniontest::SameWarnings;
 
 struct Ramp {
     std::function<OwnerPtr<tq::RampContour>()> makeContour;
@@ -56,15 +34,10 @@ struct Ramp {
     double landingThickness = 150;
 };
 
-tq::SourceTrackingUnion FailingUnion() {
-    return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
-              std::vector<zarn::BoolResultEdgeSourceData>&, double) { return OwnerPtr<zarn::IBody>(); };
-}
-
 // The builder's own one union and boolean where empty.
 Build BuildRamp(const Ramp& ramp, const tq::SourceTrackingUnion& unite = {},
                 const tq::SourceTrackingBoolean& boolean = {}) {
-    Messages()->ClearMessages();
+    uniontest::Messages()->ClearMessages();
     tq::RampBodyBuilder builder;
     builder.SetSegmentThickness(ramp.segmentThickness);
     builder.SetLandingThickness(ramp.landingThickness);
@@ -74,77 +47,7 @@ Build BuildRamp(const Ramp& ramp, const tq::SourceTrackingUnion& unite = {},
     if (boolean)
         builder.SetBooleanOperation(boolean);
     const OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildRampGrep();
-    Build build;
-    build.warnings = Messages()->GetMessages();
-    build.records = builder.GetTopoTrackingInfos()->GetRecords().size();
-    if (!opShape)
-        return build;
-    for (int i = 0; i < opShape->GetChildCount(); ++i) {
-        const auto* node = dynamic_cast<const zarn::IGraphicsBRepBody*>(opShape->GetChild(i));
-        const zarn::IBody* body = node ? node->GetBody() : nullptr;
-        if (!body)
-            continue;
-        NodeSummary summary;
-        summary.nodeId = node->GetId().AsInt();
-        summary.volume = body->GetVolume();
-        summary.valid = body->IsValid();
-        summary.edgeCount = body->GetEdgeCount();
-        for (int f = 0; f < body->GetFaceCount(); ++f) {
-            const zarn::IFace* face = body->GetFace(f);
-            summary.faces.push_back({face->GetTopologyId(), face->GetArea(), face->GetCentroid()});
-        }
-        build.nodes.push_back(std::move(summary));
-    }
-    return build;
-}
-
-// Same nodes, same faces in the same order, with the same ids, areas and
-// centroids (to 1e-9 relative, the host summary's own precision), and the
-// same volumes.
-testing::AssertionResult SameFaces(const Build& expected, const Build& actual) {
-    if (expected.nodes.size() != actual.nodes.size())
-        return testing::AssertionFailure() << expected.nodes.size() << " nodes expected, " << actual.nodes.size()
-                                           << " built";
-    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); };
-    for (std::size_t n = 0; n < expected.nodes.size(); ++n) {
-        const NodeSummary& e = expected.nodes[n];
-        const NodeSummary& a = actual.nodes[n];
-        if (e.nodeId != a.nodeId)
-            return testing::AssertionFailure() << "node " << n << " has id " << a.nodeId << ", expected " << e.nodeId;
-        if (e.faces.size() != a.faces.size() || e.edgeCount != a.edgeCount)
-            return testing::AssertionFailure() << "node " << n << ": " << e.faces.size() << " faces, " << e.edgeCount
-                                               << " edges expected, " << a.faces.size() << " faces, " << a.edgeCount
-                                               << " edges built";
-        if (!near(e.volume, a.volume) || e.valid != a.valid)
-            return testing::AssertionFailure() << "node " << n << ": volume " << a.volume << " valid " << a.valid
-                                               << ", expected " << e.volume << " valid " << e.valid;
-        for (std::size_t f = 0; f < e.faces.size(); ++f) {
-            const FaceSummary& ef = e.faces[f];
-            const FaceSummary& af = a.faces[f];
-            if (ef.id != af.id || !near(ef.area, af.area) || !near(ef.centroid.X(), af.centroid.X()) ||
-                !near(ef.centroid.Y(), af.centroid.Y()) || !near(ef.centroid.Z(), af.centroid.Z()))
-                return testing::AssertionFailure()
-                       << "node " << n << " face " << f << ": id " << af.id << " area " << af.area << " at ("
-                       << af.centroid.X() << ", " << af.centroid.Y() << ", " << af.centroid.Z() << "), expected id "
-                       << ef.id << " area " << ef.area << " at (" << ef.centroid.X() << ", " << ef.centroid.Y()
-                       << ", " << ef.centroid.Z() << ")";
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
-testing::AssertionResult SameWarnings(const Build& expected, const Build& actual) {
-    if (expected.warnings.size() != actual.warnings.size())
-        return testing::AssertionFailure() << expected.warnings.size() << " warnings expected, "
-                                           << actual.warnings.size() << " given";
-    for (std::size_t i = 0; i < expected.warnings.size(); ++i) {
-        const zarn::DebugMessage& e = expected.warnings[i];
-        const zarn::DebugMessage& a = actual.warnings[i];
-        if (e.file != a.file || e.function != a.function || e.message != a.message)
-            return testing::AssertionFailure() << "warning " << i << " is " << a.file << " " << a.function
-                                               << ", expected " << e.file << " " << e.function;
-    }
-    return testing::AssertionSuccess();
+    return uniontest::Summarize(opShape.get(), builder.GetTopoTrackingInfos()->GetRecords().size());
 }
 
 // A shipped example's contour and thicknesses, read and restored as the host
@@ -238,22 +141,7 @@ TEST(OneRampUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
     ASSERT_FALSE(chain.warnings.empty());
     EXPECT_EQ(chain.warnings.back().message, L"坡段平台形体合并失败");
 
-    struct Failure {
-        const char* what;
-        tq::SourceTrackingUnion unite;
-    };
-    const Failure failures[] = {
-        {"kernel failure", FailingUnion()},
-        {"records that do not fit",
-         [](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
-            std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-             OwnerPtr<zarn::IBody> united =
-                 zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
-             edges.pop_back();
-             return united;
-         }},
-    };
-    for (const Failure& failure : failures) {
+    for (const uniontest::UnionFailure& failure : uniontest::UnionFailures()) {
         const Build fallback = BuildRamp(ramp, failure.unite, failingSecondChainUnion());
         EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
         EXPECT_EQ(fallback.records, chain.records) << failure.what << ": the failed union handed out no ids";

@@ -5,39 +5,16 @@
 #include <vector>
 
 #include "src/Ramp/TqRampContour.h"
+#include "tests/src/Ramp/RampContourFixtures.h"
 #include "tests/src/Ramp/RampGeometryFixtures.h"
 
 namespace ramptest {
 
-using SegmentList = std::vector<zarn::OwnerPtr<tq::RampSegmentDescription>>;
-using LandingList = std::vector<zarn::OwnerPtr<tq::RampLandingProfile>>;
-
+// A segment over the footprint along the centre line.
 inline zarn::OwnerPtr<tq::RampSegmentDescription> Segment(zarn::OwnerPtr<zarn::ICurve2d> opCurve,
                                                           zarn::OwnerPtr<zarn::IPolygon> opFootprint, double width,
                                                           double slopeAngle, double startHeight) {
-    auto opSection = zarn::MakeOwner<tq::RampSegmentSection>(std::move(opFootprint));
-    opSection->SetWidth(width);
-    auto opLine = zarn::MakeOwner<tq::RampPositionLine>(std::move(opCurve));
-    opLine->SetSlopeAngle(slopeAngle);
-    opLine->SetStartHeight(startHeight);
-    auto opSegment = zarn::MakeOwner<tq::RampSegmentDescription>();
-    opSegment->SetSection(std::move(opSection));
-    opSegment->SetPositionLine(std::move(opLine));
-    return opSegment;
-}
-
-inline zarn::OwnerPtr<tq::RampLandingProfile> Landing(zarn::OwnerPtr<zarn::IPolygon> opProfile,
-                                                      double relativeHeight) {
-    auto opLanding = zarn::MakeOwner<tq::RampLandingProfile>(std::move(opProfile));
-    opLanding->SetLandingRelativeHeight(relativeHeight);
-    return opLanding;
-}
-
-inline zarn::OwnerPtr<tq::RampContour> Contour(SegmentList segments, LandingList landings = {}) {
-    auto opContour = zarn::MakeOwner<tq::RampContour>();
-    opContour->SetSegmentProfiles(std::move(segments));
-    opContour->SetLandingProfiles(std::move(landings));
-    return opContour;
+    return Segment(Section(std::move(opFootprint), width), PositionLine(std::move(opCurve), slopeAngle, startHeight));
 }
 
 // The reference straight segment: centre line (0,0)-(length,0), footprint

@@ -2,21 +2,15 @@
 // Ramp contours for tests: straight and curved segments with their plan
 // sections, rectangular landings. Lengths in mm, angles in radians.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/Geometry/IArc2d.h"
 #include "platform/Geometry/ILine2d.h"
-#include "platform/Geometry/IPolyCurve.h"
-#include "platform/Geometry/IPolygon.h"
 #include "src/Ramp/TqRampContour.h"
+#include "tests/src/Ramp/RampGeometryFixtures.h"
 
 namespace ramptest {
-
-inline zarn::OwnerPtr<zarn::IPolygon> Rectangle(double x0, double y0, double x1, double y1) {
-    zarn::OwnerPtr<zarn::IPolygon> opPolygon = zarn::IPolygon::Create();
-    opPolygon->AddPolyCurve(zarn::IPolyCurve::Create({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}));
-    return opPolygon;
-}
 
 inline zarn::OwnerPtr<zarn::ICurve2d> Line(const zarn::Vector2d& a, const zarn::Vector2d& b) {
     return zarn::ILine2d::Create(a, b);
@@ -63,15 +57,9 @@ inline zarn::OwnerPtr<tq::RampSegmentDescription> StraightSegment(double x0, dou
 inline zarn::OwnerPtr<tq::RampSegmentDescription> CurvedSegment(const zarn::Vector2d& center, double radius,
                                                                  double startAngle, double sweep, double width,
                                                                  double slopeAngle, double startHeight) {
-    const double inner = radius - width / 2, outer = radius + width / 2, endAngle = startAngle + sweep;
-    auto at = [&](double r, double angle) { return center + zarn::Vector2d(std::cos(angle), std::sin(angle)) * r; };
-    zarn::OwnerPtr<zarn::IPolyCurve> opLoop = zarn::IPolyCurve::Create();
-    opLoop->AddCurve(Arc(center, outer, startAngle, endAngle));
-    opLoop->AddCurve(Line(at(outer, endAngle), at(inner, endAngle)));
-    opLoop->AddCurve(Arc(center, inner, endAngle, startAngle));
-    opLoop->AddCurve(Line(at(inner, startAngle), at(outer, startAngle)));
-    zarn::OwnerPtr<zarn::IPolygon> opPolygon = zarn::IPolygon::Create();
-    opPolygon->AddPolyCurve(std::move(opLoop));
+    const double endAngle = startAngle + sweep;
+    zarn::OwnerPtr<zarn::IPolygon> opPolygon =
+        RingSector(center, radius - width / 2, radius + width / 2, startAngle, endAngle);
     return Segment(Section(std::move(opPolygon), width),
                    PositionLine(Arc(center, radius, startAngle, endAngle), slopeAngle, startHeight));
 }
@@ -83,8 +71,10 @@ inline zarn::OwnerPtr<tq::RampLandingProfile> Landing(zarn::OwnerPtr<zarn::IPoly
     return opLanding;
 }
 
-inline zarn::OwnerPtr<tq::RampContour> Contour(std::vector<zarn::OwnerPtr<tq::RampSegmentDescription>> segments,
-                                               std::vector<zarn::OwnerPtr<tq::RampLandingProfile>> landings) {
+using SegmentList = std::vector<zarn::OwnerPtr<tq::RampSegmentDescription>>;
+using LandingList = std::vector<zarn::OwnerPtr<tq::RampLandingProfile>>;
+
+inline zarn::OwnerPtr<tq::RampContour> Contour(SegmentList segments, LandingList landings = {}) {
     auto opContour = zarn::MakeOwner<tq::RampContour>();
     opContour->SetSegmentProfiles(std::move(segments));
     opContour->SetLandingProfiles(std::move(landings));

@@ -14,6 +14,7 @@
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Stair/TqStairBodyBuilder.h"
 #include "src/Stair/TqStairBodyTopoTrackingInfo.h"
+#include "tests/src/Stair/BuilderWarnings.h"
 #include "tests/src/Stair/ReferenceFlight.h"
 #include "tests/src/Stair/StairContourFixtures.h"
 #include "tests/support/BodyTopologyChecks.h"
@@ -47,11 +48,7 @@ testing::AssertionResult WarnedInOrder(const std::vector<std::wstring>& expected
                                        << " expected: " << testing::PrintToString(missing);
 }
 
-// A warning of the builder's source unit: the function that raised it and its text.
-struct Warning {
-    std::string function;
-    std::wstring message;
-};
+using buildertest::Warning;
 
 Warning Builder(const char* function, const std::wstring& message) {
     return {std::string("tq::StairBodyBuilder::") + function, message};
@@ -61,25 +58,10 @@ Warning Builder(const char* function, const std::wstring& message) {
 // source unit. The union's failure at the end of the build (boolean
 // "BoolOperate失败", then "梯段平台形体合并失败") is left out of the comparison.
 testing::AssertionResult WarnedExactly(const std::vector<Warning>& expected) {
-    std::vector<zarn::DebugMessage> messages;
-    for (const zarn::DebugMessage& m : Messages()->GetMessages()) {
-        const bool unionFailure = m.function == "BoolOperate" ||
-                                  (m.function == "tq::StairBodyBuilder::BuildStairBodys" &&
-                                   m.message == L"梯段平台形体合并失败");
-        if (!unionFailure)
-            messages.push_back(m);
-    }
-    bool same = messages.size() == expected.size();
-    for (std::size_t i = 0; same && i < messages.size(); ++i)
-        same = messages[i].file == "TqStairBodyBuilder" && messages[i].function == expected[i].function &&
-               messages[i].message == expected[i].message;
-    if (same)
-        return testing::AssertionSuccess();
-    std::wstring wanted;
-    for (const Warning& w : expected)
-        wanted += L"[" + std::wstring(w.function.begin(), w.function.end()) + L": " + w.message + L"] ";
-    return testing::AssertionFailure() << "warnings " << testing::PrintToString(Dump(messages)) << "\n expected "
-                                       << testing::PrintToString(wanted);
+    return buildertest::WarnedExactly("TqStairBodyBuilder", expected, [](const zarn::DebugMessage& m) {
+        return m.function == "BoolOperate" ||
+               (m.function == "tq::StairBodyBuilder::BuildStairBodys" && m.message == L"梯段平台形体合并失败");
+    });
 }
 
 struct Numbers {
