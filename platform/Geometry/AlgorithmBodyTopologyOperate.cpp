@@ -26,6 +26,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/KernelFailure.h"
@@ -259,6 +260,7 @@ OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<c
     for (const OccBody* operand : operands)
         operandShapes.push_back(&operand->Shape());
     detail::StorePlaneCurves(result, operandShapes);
+    detail::MendEdgeTolerances(result, operandShapes);
 
     TraceHistory history;
     history.isDeleted = [&](const TopoDS_Shape& s) { return op.IsDeleted(s); };
@@ -354,6 +356,7 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
         if (merged.IsNull())
             return false;
         detail::StorePlaneCurves(merged, {&occ->Shape()});
+        detail::MendEdgeTolerances(merged, {&occ->Shape()});
         Handle(BRepTools_History) h = unify.History();
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };

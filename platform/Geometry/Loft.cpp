@@ -30,6 +30,7 @@
 
 #include <cmath>
 
+#include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/PlaneCurves.h"
 #include "platform/Geometry/Detail/KernelFailure.h"
@@ -281,6 +282,7 @@ OwnerPtr<IBody> BuildAlongPaths(IGraphicsNodeIdAsker* asker, const std::vector<H
         shape = solid.Reversed();
 
     detail::StorePlaneCurves(shape);
+    detail::MendEdgeTolerances(shape);
     std::vector<detail::OccEdge> edges;
     for (const auto* list : {&startEdges, &endEdges, &lateralEdges})
         for (const auto& e : *list)
