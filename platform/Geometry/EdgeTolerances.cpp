@@ -34,11 +34,16 @@ namespace {
 // copy of the shape (moved, written and read) gives a slightly different
 // distance in the last digits.
 constexpr double kToleranceMargin = 1.05;
-// Points of a fitted curve on a face. The cubic fit's error falls with the
-// fourth power of the spacing: at this count it stays under the kernel's
-// confusion distance for the intersection curves of ramp faces (their
-// surfaces have a knot every sixteenth of a turn).
-constexpr int kFitPoints = 513;
+// Point counts of a fitted curve on a face, tried in turn until its
+// distance from the 3D curve is well under the kernel's confusion distance.
+// A cubic fit's error falls with the fourth power of the spacing; the
+// intersection curves on ramp faces (whose surfaces have a knot every
+// sixteenth of a turn) need the last.
+constexpr int kFitPointCounts[] = {129, 257, 513};
+// A fitted curve's distance is taken at samples between its points, where a
+// cubic fit strays most; its tolerance is this many times that, as samples
+// can fall short of the largest distance.
+constexpr double kSampledMargin = 2.0;
 
 // The largest distance between the edge's 3D curve and its curve on the
 // face, as the argument check measures it (by optimisation, not at
@@ -49,54 +54,68 @@ double CurveOnFaceDistance(const TopoDS_Face& face, const TopoDS_Edge& edge) {
     return BOPTools_AlgoTools::ComputeTolerance(face, edge, distance, parameter) ? distance : -1.0;
 }
 
-// A curve on the face through the projections of the edge's 3D curve, at
-// the 3D curve's own parameters; null when there is none.
-Handle(Geom2d_Curve) FittedCurveOnFace(const TopoDS_Face& face, const TopoDS_Edge& edge) {
-    double first = 0.0, last = 0.0, first2d = 0.0, last2d = 0.0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    Handle(Geom2d_Curve) current = BRep_Tool::CurveOnSurface(edge, face, first2d, last2d);
-    if (curve.IsNull() || current.IsNull() || !edge.Location().IsIdentity() || !face.Location().IsIdentity())
-        return nullptr;
-    ShapeAnalysis_Surface surface(BRep_Tool::Surface(face));
-    Handle(TColgp_HArray1OfPnt2d) points = new TColgp_HArray1OfPnt2d(1, kFitPoints);
-    Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, kFitPoints);
-    for (int i = 0; i < kFitPoints; ++i) {
-        const double t = first + (last - first) * i / (kFitPoints - 1);
+struct FittedCurve {
+    Handle(Geom2d_Curve) curve;
+    double sampledDistance = 0.0;
+};
+
+// A curve on the face through the projections of points of the edge's 3D
+// curve, at the 3D curve's own parameters (same-parameter); null when there
+// is none.
+FittedCurve FitThrough(const Handle(Geom_Curve)& curve, double first, double last, const Handle(Geom2d_Curve)& current,
+                       ShapeAnalysis_Surface& surface, int count) {
+    Handle(TColgp_HArray1OfPnt2d) points = new TColgp_HArray1OfPnt2d(1, count);
+    Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, count);
+    const double step = (last - first) / (count - 1);
+    for (int i = 0; i < count; ++i) {
+        const double t = first + step * i;
         // The current curve's point is the guess: it lies within the
         // tolerance, and keeps a periodic surface's parameters on one side.
-        gp_Pnt2d uv = surface.NextValueOfUV(current->Value(t), curve->Value(t), Precision::Confusion());
-        points->SetValue(i + 1, uv);
+        points->SetValue(i + 1, surface.NextValueOfUV(current->Value(t), curve->Value(t), Precision::Confusion()));
         parameters->SetValue(i + 1, t);
     }
     Geom2dAPI_Interpolate interpolate(points, parameters, false, Precision::PConfusion());
     interpolate.Perform();
+    FittedCurve fitted;
     if (!interpolate.IsDone())
-        return nullptr;
-    return Handle(Geom2d_Curve)(interpolate.Curve());
+        return fitted;
+    fitted.curve = interpolate.Curve();
+    const Handle(Geom_Surface)& face = surface.Surface();
+    for (int i = 0; i + 1 < count; ++i)
+        for (double share : {0.25, 0.5, 0.75}) {
+            const double t = first + step * (i + share);
+            const gp_Pnt2d uv = fitted.curve->Value(t);
+            fitted.sampledDistance =
+                std::max(fitted.sampledDistance, face->Value(uv.X(), uv.Y()).Distance(curve->Value(t)));
+        }
+    return fitted;
 }
 
-// Fits the edge's curve on the face anew when that brings it closer to the
-// 3D curve; the distance that remains.
+// Fits the edge's curve on the face anew, when that brings it clearly closer
+// to the 3D curve (a curve on the face that strays by as much as the 3D
+// curve lies off the face gains nothing); the distance that remains.
 double FitCurveOnFace(const TopoDS_Face& face, const TopoDS_Edge& edge, double distance) {
     // A seam edge has two curves on the face; it is left as it is.
-    if (BRep_Tool::IsClosed(edge, face))
+    if (BRep_Tool::IsClosed(edge, face) || !edge.Location().IsIdentity() || !face.Location().IsIdentity())
         return distance;
-    double first2d = 0.0, last2d = 0.0;
+    double first = 0.0, last = 0.0, first2d = 0.0, last2d = 0.0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
     Handle(Geom2d_Curve) current = BRep_Tool::CurveOnSurface(edge, face, first2d, last2d);
-    Handle(Geom2d_Curve) fitted = FittedCurveOnFace(face, edge);
-    if (fitted.IsNull())
+    if (curve.IsNull() || current.IsNull())
         return distance;
-    BRep_Builder builder;
-    const double tolerance = BRep_Tool::Tolerance(edge);
-    builder.UpdateEdge(edge, fitted, face, tolerance);
-    // Kept only when clearly closer: a curve that strays by as much as the
-    // 3D curve lies off the face gains nothing from a fit.
-    const double fittedDistance = CurveOnFaceDistance(face, edge);
-    if (fittedDistance >= 0.0 && fittedDistance < 0.5 * distance)
-        return fittedDistance;
-    builder.UpdateEdge(edge, current, face, tolerance);  // no better: put the old one back
-    builder.Range(edge, face, first2d, last2d);
-    return distance;
+    ShapeAnalysis_Surface surface(BRep_Tool::Surface(face));
+    FittedCurve best;
+    for (int count : kFitPointCounts) {
+        FittedCurve fitted = FitThrough(curve, first, last, current, surface, count);
+        if (!fitted.curve.IsNull() && (best.curve.IsNull() || fitted.sampledDistance < best.sampledDistance))
+            best = fitted;
+        if (!best.curve.IsNull() && best.sampledDistance < 0.25 * Precision::Confusion())
+            break;
+    }
+    if (best.curve.IsNull() || !(best.sampledDistance < 0.5 * distance))
+        return distance;
+    BRep_Builder().UpdateEdge(edge, best.curve, face, BRep_Tool::Tolerance(edge));
+    return kSampledMargin * best.sampledDistance;
 }
 
 void RaiseTolerance(const TopoDS_Edge& edge, double tolerance, const TopTools_IndexedMapOfShape& keptVertices) {
