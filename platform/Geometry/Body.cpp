@@ -1,7 +1,6 @@
 // Measuring, copying, moving and encoding bodies.
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepAdaptor_Curve.hxx>
@@ -25,6 +24,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/GeometryEncoder.h"
 #include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/OccBody.h"
@@ -256,8 +256,10 @@ Box3d OccBody::GetBox() const {
     });
 }
 
+// A body that passes the shape check can still fail a later boolean (here or
+// in a user's tool): the booleans' argument check is part of validity.
 bool OccBody::IsValid() const {
-    return Guarded(false, [&] { return !m_shape->IsNull() && BRepCheck_Analyzer(*m_shape, true, true).IsValid(); });
+    return Guarded(false, [&] { return detail::PassesBodyChecks(*m_shape); });
 }
 
 OwnerPtr<IBody> MakeBody(OccBody body) { return OwnerPtr<IBody>(new OccBody(std::move(body))); }

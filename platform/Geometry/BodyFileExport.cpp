@@ -2,7 +2,6 @@
 #include "platform/Geometry/BodyFileExport.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/KernelFailure.h"
 #include "platform/Geometry/Detail/OccBody.h"
@@ -111,7 +111,7 @@ bool detail::BareExport(const IBody& body, const std::string& stepPath, const st
         StlAPI_Writer stl;
         stl.ASCIIMode() = false;
         done = done && mesh.IsDone() && stl.Write(copy, stlPath.c_str());
-        return done && BRepCheck_Analyzer(occ->Shape(), true, true).IsValid();
+        return done && detail::PassesBodyChecks(occ->Shape());
     } catch (...) {
         return false;
     }

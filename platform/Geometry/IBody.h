@@ -64,8 +64,10 @@ public:
     virtual double GetVolume() const = 0;
     // Tight axis-aligned box; empty box for an empty body.
     virtual Box3d GetBox() const = 0;
-    // Full topological and geometric check of the solid. Costly: for tests
-    // and reports, not for regeneration.
+    // Full topological and geometric check of the solid, together with the
+    // check a boolean makes of its arguments (curves on faces within their
+    // edges' tolerances, no self-interference, no too small edges). Costly:
+    // for tests and reports, not for regeneration.
     virtual bool IsValid() const = 0;
 
     OwnerPtr<IBody> CloneBody() const;

@@ -18,7 +18,8 @@ bool PlainUnion(const std::vector<const IBody*>& bodies, double tolerance);
 
 // What an export of the body costs the kernel: the STEP write, the mesh (of
 // a copy, in parallel, with this chord deviation) and the STL write of
-// BodyFileExport, and one validity check. True when all succeed.
+// BodyFileExport, and one validity check (the shape check and the booleans'
+// argument check). True when all succeed.
 bool BareExport(const IBody& body, const std::string& stepPath, const std::string& stlPath, double deflection);
 
 }  // namespace zarn::detail

@@ -5,6 +5,7 @@
 #include "RecordingAsker.h"
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/AlgorithmOffset.h"
+#include "platform/Geometry/Detail/BodyCheckProbes.h"
 #include "platform/Geometry/ILine2d.h"
 #include "platform/Geometry/GeometryFactoryManager.h"
 #include "platform/Geometry/IArc2d.h"
@@ -243,4 +244,10 @@ TEST(Loft, SpiralSlabIntersectedWithItsFootprintPrism) {
     EXPECT_NEAR(slab->GetVolume() / expected, 1.0, 1e-3);
     EXPECT_EQ(static_cast<int>(faces.size()), slab->GetFaceCount());
     EXPECT_EQ(slab->GetFaceCount(), 6);
+    EXPECT_TRUE(slab->IsValid());
+    // The cut's curved edges agree with their curves on the lofted faces
+    // within the kernel's confusion distance (1e-7), the least tolerance a
+    // reader of the body can give them.
+    for (int i = 0; i < slab->GetEdgeCount(); ++i)
+        EXPECT_LT(detail::EdgeCurvesDistance(*slab, i), 1e-7) << "edge " << i;
 }

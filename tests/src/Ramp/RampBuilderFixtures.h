@@ -36,14 +36,19 @@ inline constexpr double kSpiralRadius = 3000;
 inline constexpr double kSpiralHalfWidth = 600;
 inline const double kSpiralSlope = std::atan(0.1);
 
-// A quarter turn from startAngle, anticlockwise or (mirrored) clockwise.
-inline zarn::OwnerPtr<tq::RampSegmentDescription> QuarterTurn(double startAngle, bool anticlockwise,
-                                                              double startHeight = 0) {
-    const double endAngle = startAngle + (anticlockwise ? 1 : -1) * zarn::MATH_PI_2;
-    return Segment(zarn::IArc2d::Create({0, 0}, kSpiralRadius, startAngle, endAngle, anticlockwise),
+// A turn of sweep (anticlockwise when positive) from startAngle.
+inline zarn::OwnerPtr<tq::RampSegmentDescription> Turn(double startAngle, double sweep, double startHeight = 0) {
+    const double endAngle = startAngle + sweep;
+    return Segment(zarn::IArc2d::Create({0, 0}, kSpiralRadius, startAngle, endAngle, sweep > 0),
                    RingSector({0, 0}, kSpiralRadius - kSpiralHalfWidth, kSpiralRadius + kSpiralHalfWidth, startAngle,
                               endAngle),
                    2 * kSpiralHalfWidth, kSpiralSlope, startHeight);
+}
+
+// A quarter turn from startAngle, anticlockwise or (mirrored) clockwise.
+inline zarn::OwnerPtr<tq::RampSegmentDescription> QuarterTurn(double startAngle, bool anticlockwise,
+                                                              double startHeight = 0) {
+    return Turn(startAngle, (anticlockwise ? 1 : -1) * zarn::MATH_PI_2, startHeight);
 }
 
 // A spiral ramp of quarter turns running anticlockwise, each but the last

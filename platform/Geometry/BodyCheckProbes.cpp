@@ -1,0 +1,74 @@
+// Probes for tests of the body checks.
+#include "platform/Geometry/Detail/BodyCheckProbes.h"
+
+#include <BOPTools_AlgoTools.hxx>
+#include <BRep_TEdge.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <algorithm>
+
+#include "platform/Geometry/Detail/EdgeTolerances.h"
+#include "platform/Geometry/Detail/OccBody.h"
+
+namespace zarn::detail {
+
+namespace {
+
+const TopoDS_Edge* EdgeAt(const IBody& body, int edgeIndex) {
+    const OccBody* occ = AsOccBody(&body);
+    if (!occ || edgeIndex < 0 || edgeIndex >= occ->GetEdgeCount())
+        return nullptr;
+    return &occ->Edges()[static_cast<size_t>(edgeIndex)].Shape();
+}
+
+}  // namespace
+
+bool StepFilePassesBodyChecks(const std::string& path) {
+    try {
+        STEPControl_Reader reader;
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone || reader.TransferRoots() == 0)
+            return false;
+        const TopoDS_Shape shape = reader.OneShape();
+        return !shape.IsNull() && PassesBodyChecks(shape);
+    } catch (...) {
+        return false;
+    }
+}
+
+double EdgeCurvesDistance(const IBody& body, int edgeIndex) {
+    const TopoDS_Edge* edge = EdgeAt(body, edgeIndex);
+    if (!edge)
+        return -1.0;
+    double largest = -1.0;
+    for (TopExp_Explorer faces(AsOccBody(&body)->Shape(), TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            double distance = 0.0;
+            double parameter = 0.0;
+            if (edges.Current().IsSame(*edge) &&
+                BOPTools_AlgoTools::ComputeTolerance(face, TopoDS::Edge(edges.Current()), distance, parameter))
+                largest = std::max(largest, distance);
+        }
+    }
+    return largest;
+}
+
+bool SetEdgeTolerance(const IBody& body, int edgeIndex, double tolerance) {
+    const TopoDS_Edge* edge = EdgeAt(body, edgeIndex);
+    if (!edge)
+        return false;
+    Handle(BRep_TEdge) kernelEdge = Handle(BRep_TEdge)::DownCast(edge->TShape());
+    if (kernelEdge.IsNull())
+        return false;
+    kernelEdge->Tolerance(tolerance);
+    return true;
+}
+
+}  // namespace zarn::detail

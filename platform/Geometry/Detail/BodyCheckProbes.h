@@ -1,0 +1,28 @@
+#pragma once
+// Private to zarn_geometry and its tests: probes of what the body checks
+// look at, to show them a body as another program would see it, or one that
+// is broken on purpose.
+#include <string>
+
+namespace zarn {
+class IBody;
+}
+
+namespace zarn::detail {
+
+// Reads the STEP file back with the kernel reader's defaults (as another
+// program on this kernel would) and runs the body checks on the shape it
+// holds; false when the file cannot be read or holds no shape.
+bool StepFilePassesBodyChecks(const std::string& path);
+
+// The largest distance between the 3D curve of the body's edge at index and
+// its curves on its faces, as the booleans' argument check measures it;
+// negative when there is no such edge or no distance.
+double EdgeCurvesDistance(const IBody& body, int edgeIndex);
+
+// Sets the tolerance of the body's edge at index, lower or higher than it
+// is. Changes the shape in place, and with it every copy that shares it:
+// for tests of the checks only. False when there is no such edge.
+bool SetEdgeTolerance(const IBody& body, int edgeIndex, double tolerance);
+
+}  // namespace zarn::detail

@@ -1,0 +1,200 @@
+// Ramp solids hold up to the booleans' argument check as well as the shape
+// check, in memory and as another program reads them back from STEP; and
+// the edges' mended curves and tolerances leave every face and edge id where
+// it was. The shipped examples are read as the host reads them.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/RampContourFactory.h"
+#include "host/RampScenario.h"
+#include "platform/Geometry/BodyFileExport.h"
+#include "platform/Geometry/Detail/BodyCheckProbes.h"
+#include "platform/GraphicsNode/IGraphicsBRepBody.h"
+#include "platform/GraphicsNode/IGraphicsElementShape.h"
+#include "src/Ramp/TqRampBodyBuilder.h"
+#include "tests/src/Ramp/RampBuilderFixtures.h"
+
+namespace {
+
+using zarn::OwnerPtr;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct Ramp {
+    std::function<OwnerPtr<tq::RampContour>()> makeContour;
+    double segmentThickness = 200;
+    double landingThickness = 150;
+};
+
+// A shipped example's contour and thicknesses, read and restored as the host
+// does it.
+Ramp Example(const std::string& name) {
+    const std::string path = std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json";
+    host::RampScenario scenario;
+    host::ScenarioError error;
+    const bool parsed = host::ParseRampScenario(ReadText(path), scenario, error);
+    EXPECT_TRUE(parsed) << path << ": " << error.ToString();
+    Ramp ramp;
+    if (!parsed || !scenario.contour)
+        return ramp;
+    ramp.segmentThickness = scenario.parameters.segmentThickness.value_or(ramp.segmentThickness);
+    ramp.landingThickness = scenario.parameters.landingThickness.value_or(ramp.landingThickness);
+    const host::RampContourInput input = *scenario.contour;
+    ramp.makeContour = [input, path] {
+        OwnerPtr<zarn::IParameterCustomData> made;
+        host::ScenarioError madeError;
+        EXPECT_TRUE(host::MakeRampContour(input, made, madeError)) << path << ": " << madeError.ToString();
+        return zarn::OwnerPtrCast<tq::RampContour>(std::move(made));
+    };
+    return ramp;
+}
+
+// A full turn: four 60 degree segments, each followed by a 30 degree landing.
+OwnerPtr<tq::RampContour> FullTurn() {
+    const double sweep = zarn::MATH_PI / 3;
+    const double landing = zarn::MATH_PI / 6;
+    const double rise = ramptest::kSpiralRadius * sweep * std::tan(ramptest::kSpiralSlope);
+    ramptest::SegmentList segments;
+    ramptest::LandingList landings;
+    double angle = 0;
+    for (int i = 0; i < 4; ++i) {
+        segments.push_back(ramptest::Turn(angle, sweep, i * rise));
+        angle += sweep;
+        landings.push_back(ramptest::Landing(
+            ramptest::RingSector({0, 0}, ramptest::kSpiralRadius - ramptest::kSpiralHalfWidth,
+                                 ramptest::kSpiralRadius + ramptest::kSpiralHalfWidth, angle, angle + landing),
+            (i + 1) * rise));
+        angle += landing;
+    }
+    return ramptest::Contour(std::move(segments), std::move(landings));
+}
+
+OwnerPtr<tq::RampContour> OneSegment(OwnerPtr<tq::RampSegmentDescription> segment) {
+    ramptest::SegmentList segments;
+    segments.push_back(std::move(segment));
+    return ramptest::Contour(std::move(segments));
+}
+
+// The ramp's one body, kept with the shape that owns it.
+struct Built {
+    OwnerPtr<zarn::IGraphicsElementShape> shape;
+    const zarn::IBody* body = nullptr;
+};
+
+Built BuildRamp(const Ramp& ramp) {
+    tq::RampBodyBuilder builder;
+    builder.SetSegmentThickness(ramp.segmentThickness);
+    builder.SetLandingThickness(ramp.landingThickness);
+    builder.SetRampContour(ramp.makeContour());
+    Built built;
+    built.shape = builder.BuildRampGrep();
+    if (built.shape && built.shape->GetChildCount() == 1)
+        if (const auto* node = dynamic_cast<const zarn::IGraphicsBRepBody*>(built.shape->GetChild(0)))
+            built.body = node->GetBody();
+    return built;
+}
+
+struct RampCase {
+    std::string name;
+    std::function<Ramp()> make;
+};
+
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<RampCase> RampCases() {
+    return {
+        {"straightRampExample", [] { return Example("straight-ramp"); }},
+        {"spiralRampExample", [] { return Example("spiral-ramp"); }},
+        {"quarterTurnAnticlockwise", [] { return Ramp{[] { return OneSegment(ramptest::QuarterTurn(0, true)); }}; }},
+        {"quarterTurnClockwise", [] { return Ramp{[] { return OneSegment(ramptest::QuarterTurn(0, false)); }}; }},
+        {"fullTurnOfFourSegmentsAndFourLandings", [] { return Ramp{FullTurn}; }},
+    };
+}
+
+class RampBodyChecks : public testing::TestWithParam<RampCase> {};
+
+TEST_P(RampBodyChecks, PassInMemoryAndAfterAStepRoundTrip) {
+    const Ramp ramp = GetParam().make();
+    ASSERT_TRUE(ramp.makeContour);
+    const Built built = BuildRamp(ramp);
+    ASSERT_TRUE(built.body);
+    EXPECT_TRUE(built.body->IsValid());
+
+    const std::filesystem::path step =
+        std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-checks-" + GetParam().name + ".step");
+    ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string()));
+    EXPECT_TRUE(zarn::detail::StepFilePassesBodyChecks(step.string()));
+    std::filesystem::remove(step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RampBodyChecks, testing::ValuesIn(RampCases()),
+                         [](const testing::TestParamInfo<RampCase>& info) { return info.param.name; });
+
+TEST(RampBodyChecks, AnEdgeToleranceThatNoLongerCoversItsCurvesMakesTheRampInvalid) {
+    const Built built = BuildRamp(Example("spiral-ramp"));
+    ASSERT_TRUE(built.body);
+    ASSERT_TRUE(built.body->IsValid());
+    int widest = 0;
+    for (int i = 1; i < built.body->GetEdgeCount(); ++i)
+        if (zarn::detail::EdgeCurvesDistance(*built.body, i) > zarn::detail::EdgeCurvesDistance(*built.body, widest))
+            widest = i;
+    // Above the kernel's least tolerance (1e-7), so that halving it shows.
+    const double distance = zarn::detail::EdgeCurvesDistance(*built.body, widest);
+    ASSERT_GT(distance, 2e-7);
+    ASSERT_TRUE(zarn::detail::SetEdgeTolerance(*built.body, widest, 0.5 * distance));
+    EXPECT_FALSE(built.body->IsValid());
+}
+
+// Every face and edge of the shipped ramps, in list order: id, area or
+// length, centroid or midpoint, as they were before the edges' curves on
+// their faces and tolerances were mended. Only the areas of the faces whose
+// edges' curves were fitted anew move, by the integration's error.
+TEST(RampBodyChecks, MendingLeavesEveryFaceAndEdgeOfTheExamplesInPlace) {
+    const nlohmann::json expected = nlohmann::json::parse(ReadText(DORVANE_RAMP_TOPOLOGY_PATH));
+    for (const char* name : {"straight-ramp", "spiral-ramp"}) {
+        SCOPED_TRACE(name);
+        const Built built = BuildRamp(Example(name));
+        ASSERT_TRUE(built.body);
+        const nlohmann::json& faces = expected[name]["faces"];
+        const nlohmann::json& edges = expected[name]["edges"];
+        ASSERT_EQ(built.body->GetFaceCount(), static_cast<int>(faces.size()));
+        ASSERT_EQ(built.body->GetEdgeCount(), static_cast<int>(edges.size()));
+        for (int i = 0; i < built.body->GetFaceCount(); ++i) {
+            const zarn::IFace* face = built.body->GetFace(i);
+            const nlohmann::json& row = faces[static_cast<std::size_t>(i)];
+            const double area = row[1].get<double>();
+            EXPECT_EQ(face->GetTopologyId(), row[0].get<int>()) << "face " << i;
+            EXPECT_NEAR(face->GetArea(), area, 1e-6 * area) << "face " << i;
+            const zarn::Vector3d c = face->GetCentroid();
+            EXPECT_NEAR(c.X(), row[2].get<double>(), 1e-3) << "face " << i;
+            EXPECT_NEAR(c.Y(), row[3].get<double>(), 1e-3) << "face " << i;
+            EXPECT_NEAR(c.Z(), row[4].get<double>(), 1e-3) << "face " << i;
+        }
+        for (int i = 0; i < built.body->GetEdgeCount(); ++i) {
+            const zarn::IEdge* edge = built.body->GetEdge(i);
+            const nlohmann::json& row = edges[static_cast<std::size_t>(i)];
+            EXPECT_EQ(edge->GetTopologyId(), row[0].get<int>()) << "edge " << i;
+            EXPECT_NEAR(edge->GetLength(), row[1].get<double>(), 1e-6) << "edge " << i;
+            const zarn::Vector3d m = edge->GetMidPoint();
+            EXPECT_NEAR(m.X(), row[2].get<double>(), 1e-6) << "edge " << i;
+            EXPECT_NEAR(m.Y(), row[3].get<double>(), 1e-6) << "edge " << i;
+            EXPECT_NEAR(m.Z(), row[4].get<double>(), 1e-6) << "edge " << i;
+        }
+    }
+}
+
+}  // namespace
