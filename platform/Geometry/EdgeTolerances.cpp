@@ -25,6 +25,8 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace zarn::detail {
 
@@ -118,6 +120,53 @@ double FitCurveOnFace(const TopoDS_Face& face, const TopoDS_Edge& edge, double d
     return kSampledMargin * best.sampledDistance;
 }
 
+// An edge on a face by its curves: the 3D curve, the curve on the face and
+// the face's surface. A copy the kernel makes of an edge (a boolean that
+// leaves its operands as they are copies every edge it touches) shares them.
+using CurvesKey = std::tuple<const Geom_Curve*, const Geom2d_Curve*, const Geom_Surface*>;
+
+bool KeyOf(const TopoDS_Face& face, const TopoDS_Edge& edge, CurvesKey& key) {
+    if (!edge.Location().IsIdentity() || !face.Location().IsIdentity())
+        return false;
+    double first = 0.0, last = 0.0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    // Asked with the flag, so that a curve projected for this call (on a
+    // plane, where none is stored) counts as none.
+    bool stored = false;
+    Handle(Geom2d_Curve) onFace = BRep_Tool::CurveOnSurface(edge, face, first, last, &stored);
+    if (curve.IsNull() || onFace.IsNull() || !stored)
+        return false;
+    key = CurvesKey(curve.get(), onFace.get(), BRep_Tool::Surface(face).get());
+    return true;
+}
+
+// The edges on faces of the kept shapes, with the tolerance each has there:
+// the shapes were mended when they were made, so an edge of the shape being
+// mended with the same curves, over the same or part of their range, and at
+// least that tolerance needs no second look.
+std::map<CurvesKey, double> MendedCurves(const std::vector<const TopoDS_Shape*>& kept) {
+    std::map<CurvesKey, double> mended;
+    for (const TopoDS_Shape* other : kept)
+        for (TopExp_Explorer faces(*other, TopAbs_FACE); faces.More(); faces.Next())
+            for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next()) {
+                const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+                CurvesKey key;
+                if (KeyOf(TopoDS::Face(faces.Current()), edge, key)) {
+                    double& tolerance = mended.emplace(key, BRep_Tool::Tolerance(edge)).first->second;
+                    tolerance = std::min(tolerance, BRep_Tool::Tolerance(edge));
+                }
+            }
+    return mended;
+}
+
+bool IsMendedAlready(const TopoDS_Face& face, const TopoDS_Edge& edge, const std::map<CurvesKey, double>& mended) {
+    CurvesKey key;
+    if (mended.empty() || !KeyOf(face, edge, key))
+        return false;
+    auto found = mended.find(key);
+    return found != mended.end() && BRep_Tool::Tolerance(edge) >= found->second;
+}
+
 void RaiseTolerance(const TopoDS_Edge& edge, double tolerance, const TopTools_IndexedMapOfShape& keptVertices) {
     BRep_Builder builder;
     builder.UpdateEdge(edge, tolerance);  // raises, never lowers
@@ -136,6 +185,7 @@ void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoD
         TopExp::MapShapes(*other, TopAbs_EDGE, keptEdges);
         TopExp::MapShapes(*other, TopAbs_VERTEX, keptVertices);
     }
+    const std::map<CurvesKey, double> mended = MendedCurves(kept);
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
     for (int f = 1; f <= faces.Extent(); ++f) {
@@ -144,7 +194,7 @@ void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoD
         TopExp::MapShapes(face, TopAbs_EDGE, edges);
         for (int e = 1; e <= edges.Extent(); ++e) {
             const TopoDS_Edge& edge = TopoDS::Edge(edges(e));
-            if (keptEdges.Contains(edge) || BRep_Tool::Degenerated(edge))
+            if (keptEdges.Contains(edge) || BRep_Tool::Degenerated(edge) || IsMendedAlready(face, edge, mended))
                 continue;
             double distance = CurveOnFaceDistance(face, edge);
             if (distance > Precision::Confusion())

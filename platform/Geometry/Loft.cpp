@@ -282,7 +282,11 @@ OwnerPtr<IBody> BuildAlongPaths(IGraphicsNodeIdAsker* asker, const std::vector<H
         shape = solid.Reversed();
 
     detail::StorePlaneCurves(shape);
-    detail::MendEdgeTolerances(shape);
+    // The side faces' edges are their surfaces' own first and last rows and
+    // columns, exact as made; a cap is a plane through the profile's
+    // vertices, which it may miss by up to the loft's tolerance.
+    detail::MendEdgeTolerances(startCap);
+    detail::MendEdgeTolerances(endCap);
     std::vector<detail::OccEdge> edges;
     for (const auto* list : {&startEdges, &endEdges, &lateralEdges})
         for (const auto& e : *list)
