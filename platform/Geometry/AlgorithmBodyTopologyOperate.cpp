@@ -37,8 +37,6 @@ namespace {
 
 using detail::OccBody;
 
-// The kernel's parallel mode for two-body booleans.
-constexpr bool kBooleanRunsParallel = false;
 constexpr const char* kBoolOperate = "zarn::AlgorithmBodyTopologyOperate::BoolOperate";
 
 // Tracing the faces or edges of an operation's result back to the faces or
@@ -225,14 +223,15 @@ bool HasSolid(const TopoDS_Shape& shape) {
 }
 
 
-// The settings of every boolean of the layer, and of its kernel floor.
+// The settings of every boolean of the layer, and of its kernel floor. The
+// kernel's parallel mode stays off: on the builders' two-body unions it made
+// none faster.
 void ConfigureBoolean(BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& arguments,
                       const TopTools_ListOfShape& tools, double tolerance) {
     op.SetArguments(arguments);
     op.SetTools(tools);
     op.SetFuzzyValue(tolerance);
     op.SetNonDestructive(true);
-    op.SetRunParallel(kBooleanRunsParallel);
 }
 
 // Runs the prepared operation on the operands (the first as argument, the

@@ -318,9 +318,7 @@ TEST_F(RampBodyBuilderTest, SegmentFacesNameTheirEntrysPlaceInTheContour) {
 // ---------------------------------------------------------------------------
 // Union order and failures
 
-// [S0, S1, L0]: the chain unites S0 with L0, then that union with S1; the
-// one union is handed S0, L0, S1 in that order, so that it claims faces as
-// the chain does.
+// [S0, S1, L0]: the chain unites S0 with L0, then that union with S1.
 TEST_F(RampBodyBuilderTest, UnitesTheLastBodyFirst) {
     const auto makeContour = [] {
         ramptest::SegmentList segments;
