@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/host/SvgDocument.h"
+#include "tests/support/StepRecords.h"
 #include "tests/src/Stair/ReferenceFlight.h"
 
 namespace {
@@ -188,8 +189,16 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
             EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
             continue;
         }
-        EXPECT_TRUE(fs::exists(m_out / (name + ".step")));
         EXPECT_TRUE(fs::exists(m_out / (name + ".stl")));
+        const auto step = steptest::ReadStepRecords(ReadText(m_out / (name + ".step")));
+        const auto products = steptest::RecordsOfType(step, "PRODUCT");
+        ASSERT_EQ(products.size(), 1u);
+        EXPECT_EQ(steptest::Unquoted(products[0].parameters.at(1)), name) << "the product's name";
+        const auto header = steptest::RecordsOfType(step, "FILE_NAME");
+        ASSERT_EQ(header.size(), 1u);
+        ASSERT_EQ(header[0].parameters.size(), 7u);
+        EXPECT_EQ(steptest::Unquoted(header[0].parameters[0]), name + ".step");
+        EXPECT_EQ(steptest::Unquoted(header[0].parameters[5]), std::string("dorvane-host ") + DORVANE_HOST_VERSION);
         const Json summary = ReadSummary(m_out / (name + ".summary.json"));
         ASSERT_FALSE(summary["nodes"].empty());
         for (const Json& node : summary["nodes"]) {
