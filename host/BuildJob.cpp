@@ -14,7 +14,6 @@
 #include "platform/DevService/GuidUtils.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/FamilyService/FamilyService.h"
-#include "platform/Geometry/BodyFileExport.h"
 #include "platform/Model/IDocument.h"
 #include "platform/Model/IElement.h"
 #include "platform/Model/IParameterDefinition.h"
@@ -148,6 +147,10 @@ void RecordReports(zarn::IDocument* document, BuildRecord& record) {
 
 }  // namespace
 
+zarn::StepFileDescription StepDescription(const std::string& name) {
+    return {name, std::string("dorvane-host ") + DORVANE_HOST_VERSION, std::string(), std::string()};
+}
+
 std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const AddinSymbolLookup& addin,
                                              ScenarioError& error) {
     std::string text;
@@ -223,7 +226,7 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
         RemoveStale(stepPath);
         RemoveStale(stlPath);
     } else {
-        const bool step = zarn::BodyFileExport::WriteStep(bodies, stepPath.string());
+        const bool step = zarn::BodyFileExport::WriteStep(bodies, stepPath.string(), StepDescription(name));
         const bool stl =
             zarn::BodyFileExport::WriteStl(bodies, stlPath.string(), zarn::BodyFileExport::DeflectionFor(bodies));
         if (step)

@@ -122,7 +122,7 @@ public:
                 return;
             const std::int64_t style = line->GetStyleId().AsInt64();
             const zarn::IGraphicsStyleData* data = StyleData(document, style);
-            const char* role = style == state.wideLineStyleId    ? "sheet-edge"
+            const char* role = style == state.wideLineStyleId    ? kSheetEdgeRole
                                : style == state.frameLineStyleId ? "inner-frame"
                                                                  : "line";
             svgLines.push_back({line->GetStartPoint(), line->GetEndPoint(), data ? data->GetWidth1() : 0.25, role});

@@ -152,10 +152,49 @@ TEST(FrameSvg, IsWellFormedWithEscapedNamesAndOnlyFiniteShapes) {
     const auto titles = svg.All("title");
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0]->text, "a <b> & \"c\" 'd'");
-    // The view holds everything drawn with a 5 mm border.
-    EXPECT_EQ(svg.elements[0].attributes.at("viewBox"), "-5 -5 851 594");
 
     EXPECT_TRUE(svgtest::ParseSvg(host::MakeFrameSvg({}, {})).wellFormed);
+}
+
+// The sheet edge drawn top, right, bottom, left from (x0, y0) to (x1, y1).
+std::vector<host::SvgLine> SheetEdge(double x0, double y0, double x1, double y1) {
+    const zarn::Vector3d a(x0, y0, 0), b(x1, y0, 0), c(x1, y1, 0), d(x0, y1, 0);
+    return {{a, b, 0.35, "sheet-edge"}, {b, c, 0.35, "sheet-edge"}, {c, d, 0.35, "sheet-edge"},
+            {d, a, 0.35, "sheet-edge"}};
+}
+
+TEST(FrameSvg, ThePageIsTheSheetEvenWhereSomethingIsDrawnBeyondIt) {
+    struct Case {
+        const char* what;
+        std::vector<host::SvgLine> lines;
+        std::vector<host::SvgOutline> outlines;
+        std::string width, height, viewBox;
+    };
+    std::vector<host::SvgLine> a1 = SheetEdge(0, 0, 841, -594);
+    a1.push_back({zarn::Vector3d(25, -10, 0), zarn::Vector3d(831, -10, 0), 1.4, "inner-frame"});
+    a1.push_back({zarn::Vector3d(-40, -10, 0), zarn::Vector3d(900, -10, 0), 0.25, "line"});
+    std::vector<host::SvgLine> portrait = SheetEdge(-297, 0, 0, -630);
+    portrait.push_back({zarn::Vector3d(std::nan(""), 0, 0), zarn::Vector3d(1000, 0, 0), 0.35, "sheet-edge"});
+    const Case cases[] = {
+        {"an A1 sheet with a line and an instance sticking out", a1,
+         {{"wide", zarn::Box3d(zarn::Vector3d(800, -700, 0), zarn::Vector3d(1000, -500, 0))}}, "841mm", "594mm",
+         "0 0 841 594"},
+        {"an A3 sheet lengthened by half, drawn portrait left of x = 0, with a broken edge", portrait, {}, "297mm",
+         "630mm", "-297 0 297 630"},
+        {"nothing is the sheet's edge: everything drawn, without border",
+         {{zarn::Vector3d(10, -20, 0), zarn::Vector3d(110, -20, 0), 1.4, "inner-frame"}},
+         {{"block", zarn::Box3d(zarn::Vector3d(50, -70, 0), zarn::Vector3d(60, -60, 0))}}, "100mm", "50mm",
+         "10 20 100 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const svgtest::SvgDocument svg = svgtest::ParseSvg(host::MakeFrameSvg(c.lines, c.outlines));
+        ASSERT_TRUE(svg.wellFormed) << svg.error;
+        const auto& root = svg.elements.at(0).attributes;
+        EXPECT_EQ(root.at("width"), c.width);
+        EXPECT_EQ(root.at("height"), c.height);
+        EXPECT_EQ(root.at("viewBox"), c.viewBox);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/host/SvgDocument.h"
+#include "tests/support/StepRecords.h"
 #include "tests/src/Stair/ReferenceFlight.h"
 
 namespace {
@@ -163,6 +165,52 @@ TEST_F(HostBuildCommandTest, TheReferenceFlightBuildsOneNodeWithItsVolume) {
               Json::array({"straight-flight.step", "straight-flight.stl", "straight-flight.summary.json"}));
 }
 
+struct SheetSize {
+    double width;
+    double height;
+};
+
+// The shipped frames' sheets, in mm as drawn: A1 landscape, and A3
+// (297 x 420) with its long side lengthened by half, portrait.
+const std::map<std::string, SheetSize> kSheetSizes = {
+    {"a1-landscape-frame", {841, 594}},
+    {"a3-portrait-frame", {297, 630}},
+};
+
+// The SVG's page is the sheet: its size in mm, and a view that is the sheet
+// edge's outline.
+testing::AssertionResult PrintsAtItsSheetSize(const std::string& text, const SheetSize& sheet) {
+    const svgtest::SvgDocument svg = svgtest::ParseSvg(text);
+    if (!svg.wellFormed || svg.root != "svg")
+        return testing::AssertionFailure() << "no SVG document: " << svg.error;
+    const auto& page = svg.elements[0].attributes;
+    std::ostringstream size;
+    size << sheet.width << "mm x " << sheet.height << "mm";
+    if (page.at("width") + " x " + page.at("height") != size.str())
+        return testing::AssertionFailure() << "the page is " << page.at("width") << " x " << page.at("height");
+    double edgeMin[2] = {HUGE_VAL, HUGE_VAL};
+    double edgeMax[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (const svgtest::Element* line : svg.All("line", "sheet-edge")) {
+        for (const char* end : {"1", "2"}) {
+            const double point[2] = {std::stod(line->attributes.at(std::string("x") + end)),
+                                     std::stod(line->attributes.at(std::string("y") + end))};
+            for (int axis = 0; axis < 2; ++axis) {
+                edgeMin[axis] = std::min(edgeMin[axis], point[axis]);
+                edgeMax[axis] = std::max(edgeMax[axis], point[axis]);
+            }
+        }
+    }
+    std::istringstream view(page.at("viewBox"));
+    double x = 0, y = 0, width = 0, height = 0;
+    view >> x >> y >> width >> height;
+    if (x != edgeMin[0] || y != edgeMin[1] || width != sheet.width || height != sheet.height ||
+        edgeMax[0] - edgeMin[0] != sheet.width || edgeMax[1] - edgeMin[1] != sheet.height)
+        return testing::AssertionFailure() << "the view " << page.at("viewBox") << " is not the sheet edge's outline "
+                                           << edgeMin[0] << ' ' << edgeMin[1] << " to " << edgeMax[0] << ' '
+                                           << edgeMax[1];
+    return testing::AssertionSuccess();
+}
+
 TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
     ASSERT_EQ(Host("demo --out '" + m_out.string() + "'"), 0) << m_stderr;
     EXPECT_TRUE(fs::exists(m_out / "parameters.tsv"));
@@ -178,7 +226,7 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
         if (scenario["kind"] == "frame") {
             // A frame draws lines, not bodies: its picture instead of STEP and STL.
             ++frames;
-            EXPECT_TRUE(fs::exists(m_out / (name + ".svg")));
+            EXPECT_TRUE(PrintsAtItsSheetSize(ReadText(m_out / (name + ".svg")), kSheetSizes.at(name)));
             EXPECT_FALSE(fs::exists(m_out / (name + ".step")));
             const Json summary = ReadSummary(m_out / (name + ".summary.json"));
             ASSERT_EQ(summary["nodes"].size(), 1u);
@@ -188,8 +236,16 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
             EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
             continue;
         }
-        EXPECT_TRUE(fs::exists(m_out / (name + ".step")));
         EXPECT_TRUE(fs::exists(m_out / (name + ".stl")));
+        const auto step = steptest::ReadStepRecords(ReadText(m_out / (name + ".step")));
+        const auto products = steptest::RecordsOfType(step, "PRODUCT");
+        ASSERT_EQ(products.size(), 1u);
+        EXPECT_EQ(steptest::Unquoted(products[0].parameters.at(1)), name) << "the product's name";
+        const auto header = steptest::RecordsOfType(step, "FILE_NAME");
+        ASSERT_EQ(header.size(), 1u);
+        ASSERT_EQ(header[0].parameters.size(), 7u);
+        EXPECT_EQ(steptest::Unquoted(header[0].parameters[0]), name + ".step");
+        EXPECT_EQ(steptest::Unquoted(header[0].parameters[5]), std::string("dorvane-host ") + DORVANE_HOST_VERSION);
         const Json summary = ReadSummary(m_out / (name + ".summary.json"));
         ASSERT_FALSE(summary["nodes"].empty());
         for (const Json& node : summary["nodes"]) {
