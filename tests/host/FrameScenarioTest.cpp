@@ -1,5 +1,8 @@
 #include "host/FrameScenario.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -137,6 +140,10 @@ TEST_F(FrameScenarioTest, NoPathLeavesTheFolderWhereverItsStepOutIs) {
     fs::create_symlink(m_folder / "outside.zfam", folder / "link.zfam");
     fs::create_symlink(m_folder, folder / "up");
     fs::create_symlink("sub/inside.zfam", folder / "near.zfam");
+    // Any opening of the outside file shows as an event.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, (m_folder / "outside.zfam").c_str(), IN_OPEN), 0);
     for (const char* path : {"sub/../../outside.zfam", "./../outside.zfam", "sub/./../../outside.zfam", "link.zfam",
                              "up/outside.zfam"}) {
         SCOPED_TRACE(path);
@@ -145,7 +152,10 @@ TEST_F(FrameScenarioTest, NoPathLeavesTheFolderWhereverItsStepOutIs) {
             [&] { host::ReadFrameScenario(Frame(Json::array({Instance(path)})), folder); }, error));
         EXPECT_EQ(error.field, "instances[0].familyFile");
         EXPECT_NE(error.message.find("may not leave the scenario's folder"), std::string::npos) << error.message;
+        char event[sizeof(inotify_event) + 256];
+        EXPECT_LT(::read(watch, event, sizeof event), 0) << "the outside file was opened";
     }
+    ::close(watch);
     // A link that stays inside is followed.
     host::ScenarioError error;
     host::FrameScenario scenario;
