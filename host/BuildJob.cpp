@@ -242,15 +242,20 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
     if (form && !kind->WriteOwnOutput(*document, *form, {folder, name}, record, err))
         written = false;
     record.files.push_back(summaryPath.filename().string());
-    if (!WriteSummary(MakeSummary(record), summaryPath)) {
+    nlohmann::ordered_json summary = MakeSummary(record);
+    const std::string validity = AddValidityWarning(summary);
+    if (!WriteSummary(summary, summaryPath)) {
         err << "dorvane-host: cannot write " << summaryPath.string() << '\n';
         written = false;
     }
 
     if (!problem.empty())
         err << "dorvane-host: " << scenarioPath << ": " << problem << '\n';
-    out << name << ": " << bodies.size() << " bod" << (bodies.size() == 1 ? "y" : "ies") << ", "
-        << record.transactionErrors.size() << " transaction error(s), " << record.warnings.size()
+    if (!validity.empty())
+        err << "dorvane-host: warning: " << scenarioPath << ": " << validity << '\n';
+    out << name << ": "
+        << (validity.empty() ? std::to_string(bodies.size()) + (bodies.size() == 1 ? " body" : " bodies") : validity)
+        << ", " << record.transactionErrors.size() << " transaction error(s), " << summary["warnings"].size()
         << " warning(s); wrote";
     for (const std::string& file : record.files)
         out << ' ' << (folder / file).string();

@@ -1,5 +1,8 @@
 #include "host/FrameScenario.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -125,6 +128,70 @@ TEST_F(FrameScenarioTest, AnUnusableFamilyFileIsNamedWithTheReason) {
     const host::ScenarioError other = Refusal(Frame(Json::array({Instance("blocks/other.zfam")})));
     EXPECT_NE(other.message.find((m_folder / "blocks" / "other.zfam").string()), std::string::npos) << other.message;
     EXPECT_NE(other.message.find("format mark"), std::string::npos) << other.message;
+}
+
+// The scenario folder is m_folder/scenario; beside it lies a usable family
+// file that a path may reach only by leaving the folder.
+TEST_F(FrameScenarioTest, NoPathLeavesTheFolderWhereverItsStepOutIs) {
+    const fs::path folder = m_folder / "scenario";
+    fs::create_directories(folder / "sub");
+    fs::copy_file(m_folder / "blocks" / "title.zfam", m_folder / "outside.zfam");
+    fs::copy_file(m_folder / "blocks" / "title.zfam", folder / "sub" / "inside.zfam");
+    fs::create_symlink(m_folder / "outside.zfam", folder / "link.zfam");
+    fs::create_symlink(m_folder, folder / "up");
+    fs::create_symlink("sub/inside.zfam", folder / "near.zfam");
+    // Any opening of the outside file shows as an event.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, (m_folder / "outside.zfam").c_str(), IN_OPEN), 0);
+    for (const char* path : {"sub/../../outside.zfam", "./../outside.zfam", "sub/./../../outside.zfam", "link.zfam",
+                             "up/outside.zfam"}) {
+        SCOPED_TRACE(path);
+        host::ScenarioError error;
+        EXPECT_FALSE(host::scenario::ReadChecked(
+            [&] { host::ReadFrameScenario(Frame(Json::array({Instance(path)})), folder); }, error));
+        EXPECT_EQ(error.field, "instances[0].familyFile");
+        EXPECT_NE(error.message.find("may not leave the scenario's folder"), std::string::npos) << error.message;
+        char event[sizeof(inotify_event) + 256];
+        EXPECT_LT(::read(watch, event, sizeof event), 0) << "the outside file was opened";
+    }
+    ::close(watch);
+    // A link that stays inside is followed.
+    host::ScenarioError error;
+    host::FrameScenario scenario;
+    EXPECT_TRUE(host::scenario::ReadChecked(
+        [&] { scenario = host::ReadFrameScenario(Frame(Json::array({Instance("near.zfam")})), folder); }, error))
+        << error.ToString();
+}
+
+// Names that cannot reach the file system as written are refused before any
+// file is looked at; a second file of the same stem would pass for the first.
+TEST_F(FrameScenarioTest, PathsTheFileSystemCannotTakeAndLookAlikeFamiliesAreRefused) {
+    fs::create_directories(m_folder / "sub");
+    fs::copy_file(m_folder / "blocks" / "title.zfam", m_folder / "sub" / "title.zfam");
+    const struct {
+        const char* why;
+        Json top;
+        const char* field;
+        std::string says;
+    } cases[] = {
+        {"NUL", Frame(Json::array({Instance(std::string("blocks/title.zfam\0/x", 20))})), "instances[0].familyFile",
+         "may not hold a NUL character"},
+        {"long name", Frame(Json::array({Instance("blocks/" + std::string(256, 'a') + ".zfam")})),
+         "instances[0].familyFile", "longer than 255 bytes"},
+        {"long path", Frame(Json::array({Instance(std::string(4096, 'a'))})), "instances[0].familyFile",
+         "longer than 4095 bytes"},
+        {"same stem", Frame(Json::array({Instance("blocks/title.zfam"), Instance("sub/title.zfam")})),
+         "instances[1].familyFile",
+         (m_folder / "sub" / "title.zfam").string() + " and " + (m_folder / "blocks" / "title.zfam").string() +
+             " (instances[0].familyFile) are different files of one family name \"title\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const host::ScenarioError error = Refusal(c.top);
+        EXPECT_EQ(error.field, c.field);
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
 }
 
 TEST(FrameSvg, IsWellFormedWithEscapedNamesAndOnlyFiniteShapes) {
