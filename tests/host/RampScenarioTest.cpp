@@ -119,12 +119,7 @@ TEST(RampScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
     const Json polygon = Polygon(1001);
     for (std::size_t i = 0; i < 1001; ++i)
         lines.push_back(Json::object({{"line", Json::array({polygon[i], polygon[(i + 1) % 1001]})}}));
-    const struct {
-        const char* why;
-        Json ramp;
-        const char* field;  // null: read
-        const char* says;
-    } cases[] = {
+    const scenariotest::BoundCase cases[] = {
         {"800 points", RampOf(1, {{{"points", Polygon(800)}}}), nullptr, ""},
         {"800 points, closed by the file", RampOf(1, {{{"points", Polygon(800, true)}}}), nullptr, ""},
         {"1001 points", RampOf(1, {{{"points", Polygon(1001)}}}), "contour.segments[0].section.loops[0].points",
@@ -145,19 +140,8 @@ TEST(RampScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
          }(),
          "contour", "holds 801 curves; a contour may have at most 800"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        host::RampScenario scenario;
-        host::ScenarioError error;
-        const bool read = host::ParseRampScenario(c.ramp.dump(), scenario, error);
-        if (!c.field) {
-            EXPECT_TRUE(read) << error.ToString();
-            continue;
-        }
-        EXPECT_FALSE(read);
-        EXPECT_EQ(error.field, c.field);
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-    }
+    for (const auto& c : cases)
+        scenariotest::ExpectWithinBounds(host::ParseRampScenario, c);
 }
 
 using scenariotest::BrokenCase;

@@ -288,12 +288,7 @@ TEST(ScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
     withBeam["contour"]["beams"] = {beam};
     Json pastPieces = withBeam;
     pastPieces["contour"]["beams"].push_back(nullptr);
-    const struct {
-        const char* why;
-        Json stair;
-        const char* field;  // null: read
-        const char* says;
-    } cases[] = {
+    const scenariotest::BoundCase cases[] = {
         {"landing of 1000 points", StairOf({}, 1, 1000), nullptr, ""},
         {"landing of 1001 points", StairOf({}, 1, 1001), "contour.landings[0].loops[0].points",
          "1001 points; a loop may have at most 1000"},
@@ -303,19 +298,8 @@ TEST(ScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
         {"1200 curves", StairOf({1198}), nullptr, ""},
         {"1201 curves", StairOf({1000, 197}), "contour", "holds 1201 curves; a contour may have at most 1200"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        host::StairScenario scenario;
-        host::ScenarioError error;
-        const bool read = host::ParseStairScenario(c.stair.dump(), scenario, error);
-        if (!c.field) {
-            EXPECT_TRUE(read) << error.ToString();
-            continue;
-        }
-        EXPECT_FALSE(read);
-        EXPECT_EQ(error.field, c.field);
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-    }
+    for (const auto& c : cases)
+        scenariotest::ExpectWithinBounds(host::ParseStairScenario, c);
 }
 
 TEST(ScenarioTest, RejectsTextThatIsNoScenario) {
