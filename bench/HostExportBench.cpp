@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/BuildJob.h"
 #include "host/BuildSummary.h"
 #include "platform/Geometry/BodyFileExport.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
@@ -52,7 +53,8 @@ void BM_FlightExport_Host(benchmark::State& state) {
     if (flight.bodies.size() != 1)
         state.SkipWithError("flight not built as one body");
     for (auto _ : state) {
-        bool written = zarn::BodyFileExport::WriteStep(flight.bodies, flight.step);
+        bool written = zarn::BodyFileExport::WriteStep(flight.bodies, flight.step,
+                                                       host::StepDescription("dorvane-export-bench"));
         written = zarn::BodyFileExport::WriteStl(flight.bodies, flight.stl,
                                                  zarn::BodyFileExport::DeflectionFor(flight.bodies)) &&
                   written;

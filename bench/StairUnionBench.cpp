@@ -1,20 +1,17 @@
-// The union of a stair's flights, landings and beams, three ways in one run:
-// BM_*_OneUnion: a regeneration's BuildStairGrep, uniting in one operation;
-// BM_*_Chain: the same with the one union failing, so that the builder falls
-// back to its chain of two-body unions;
-// BM_*_KernelFloor: one plain kernel union of the same operands (built
-// outside the timing), without tracing, ids or merge.
+// The union of a stair's flights, landings and beams by the builder's chain
+// of tracked two-body unions, beside the bare kernel doing the same two-body
+// unions in the same order (the floor), in one run:
+// BM_*_Build: a regeneration's BuildStairGrep, all of it;
+// BM_*_KernelFloor: the plain kernel unions of the same operands (built
+// outside the timing), without tracing, ids or merge;
 // BM_*_UnionStep_*: the union step alone, on the builder's flights, landings
-// and beams built outside the timing, in the builder's union order: the one
-// tracked union, the tracked chain, and the plain kernel union (the floor).
+// and beams built outside the timing: the tracked chain and its floor.
 // Tower arguments are storeys; two-flight arguments are the stair's risers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
-#include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/IBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
@@ -51,18 +48,11 @@ void Fill(tq::StairBodyBuilder& builder, const Stair& stair) {
     builder.SetStairCustomData(stair.contour->CloneContour());
 }
 
-enum class Unite { InOne, ByChain };
-
-void RunBuild(benchmark::State& state, Stair (*make)(int), Unite unite) {
+void RunBuild(benchmark::State& state, Stair (*make)(int)) {
     const Stair stair = make(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         tq::StairBodyBuilder builder;
         Fill(builder, stair);
-        if (unite == Unite::ByChain)
-            builder.SetUnionOperation([](const std::vector<const zarn::IBody*>&,
-                                         std::vector<zarn::BoolResultFaceSourceData>&,
-                                         std::vector<zarn::BoolResultEdgeSourceData>&,
-                                         double) { return OwnerPtr<zarn::IBody>(); });
         OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
         if (!opShape || opShape->GetChildCount() != 1)
             state.SkipWithError("stair not built as one body");
@@ -82,7 +72,7 @@ void RunKernelFloor(benchmark::State& state, Stair (*make)(int)) {
     for (const auto& opBody : bodies)
         operands.push_back(opBody.get());
     for (auto _ : state) {
-        if (!zarn::detail::PlainUnion(operands, tq::kBuilderBooleanTolerance))
+        if (!zarn::detail::PlainChainUnion(operands, tq::kBuilderBooleanTolerance))
             state.SkipWithError("kernel union failed");
     }
 }
@@ -92,7 +82,7 @@ void RunKernelFloor(benchmark::State& state, Stair (*make)(int)) {
 struct UnionOperands {
     std::vector<OwnerPtr<zarn::IBody>> bodies;
     tq::StairBodyTopoTrackingInfos infos;
-    std::vector<const zarn::IBody*> unionOrder;
+    std::vector<const zarn::IBody*> operands;
 };
 
 UnionOperands PrebuiltOperands(const Stair& stair) {
@@ -103,11 +93,12 @@ UnionOperands PrebuiltOperands(const Stair& stair) {
     builder.BuildLandingBodys(operands.bodies);
     builder.BuildBeamBodys(operands.bodies);
     operands.infos = *builder.GetTopoTrackingInfos();
-    operands.unionOrder = tq::ChainUnionOrder(operands.bodies);
+    for (const auto& opBody : operands.bodies)
+        operands.operands.push_back(opBody.get());
     return operands;
 }
 
-enum class UnionStep { OneUnion, Chain, KernelFloor };
+enum class UnionStep { Chain, KernelFloor };
 
 void RunUnionStep(benchmark::State& state, Stair (*make)(int), UnionStep step) {
     const UnionOperands operands = PrebuiltOperands(make(static_cast<int>(state.range(0))));
@@ -124,20 +115,15 @@ void RunUnionStep(benchmark::State& state, Stair (*make)(int), UnionStep step) {
         if (step == UnionStep::Chain)
             for (const auto& opBody : operands.bodies)
                 chain.push_back(opBody->CloneBody());
-        OwnerPtr<zarn::IBody> opAll;
         state.ResumeTiming();
         bool united = false;
         switch (step) {
-            case UnionStep::OneUnion:
-                opAll = tq::TrackedUniteAll(tq::kStairBodyBuilderUnit, operands.unionOrder, &infos);
-                united = static_cast<bool>(opAll);
-                break;
             case UnionStep::Chain:
                 tq::TrackedUniteChain(tq::kStairBodyBuilderUnit, {"bench", L"union failed"}, chain, &infos);
                 united = chain.size() == 1;
                 break;
             case UnionStep::KernelFloor:
-                united = zarn::detail::PlainUnion(operands.unionOrder, tq::kBuilderBooleanTolerance);
+                united = zarn::detail::PlainChainUnion(operands.operands, tq::kBuilderBooleanTolerance);
                 break;
         }
         if (!united)
@@ -145,33 +131,24 @@ void RunUnionStep(benchmark::State& state, Stair (*make)(int), UnionStep step) {
         // Results are released outside the timing too.
         state.PauseTiming();
         chain.clear();
-        opAll.reset();
         state.ResumeTiming();
     }
 }
 
-void BM_Tower_OneUnion(benchmark::State& state) { RunBuild(state, Tower, Unite::InOne); }
-void BM_Tower_Chain(benchmark::State& state) { RunBuild(state, Tower, Unite::ByChain); }
+void BM_Tower_Build(benchmark::State& state) { RunBuild(state, Tower); }
 void BM_Tower_KernelFloor(benchmark::State& state) { RunKernelFloor(state, Tower); }
-void BM_TwoFlights_OneUnion(benchmark::State& state) { RunBuild(state, TwoFlights, Unite::InOne); }
-void BM_TwoFlights_Chain(benchmark::State& state) { RunBuild(state, TwoFlights, Unite::ByChain); }
+void BM_TwoFlights_Build(benchmark::State& state) { RunBuild(state, TwoFlights); }
 void BM_TwoFlights_KernelFloor(benchmark::State& state) { RunKernelFloor(state, TwoFlights); }
-void BM_Tower_UnionStep_OneUnion(benchmark::State& state) { RunUnionStep(state, Tower, UnionStep::OneUnion); }
 void BM_Tower_UnionStep_Chain(benchmark::State& state) { RunUnionStep(state, Tower, UnionStep::Chain); }
 void BM_Tower_UnionStep_KernelFloor(benchmark::State& state) { RunUnionStep(state, Tower, UnionStep::KernelFloor); }
-void BM_TwoFlights_UnionStep_OneUnion(benchmark::State& state) {
-    RunUnionStep(state, TwoFlights, UnionStep::OneUnion);
-}
 void BM_TwoFlights_UnionStep_Chain(benchmark::State& state) { RunUnionStep(state, TwoFlights, UnionStep::Chain); }
 void BM_TwoFlights_UnionStep_KernelFloor(benchmark::State& state) {
     RunUnionStep(state, TwoFlights, UnionStep::KernelFloor);
 }
 
-BENCHMARK(BM_Tower_OneUnion)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Tower_Chain)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Tower_Build)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Tower_KernelFloor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TwoFlights_OneUnion)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TwoFlights_Chain)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TwoFlights_Build)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwoFlights_KernelFloor)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The shared machine makes single runs noisy: with --benchmark_repetitions
@@ -182,10 +159,8 @@ void UnionStepTimings(benchmark::internal::Benchmark* b) {
     });
 }
 
-BENCHMARK(BM_Tower_UnionStep_OneUnion)->Arg(1)->Arg(4)->Arg(16)->Apply(UnionStepTimings);
 BENCHMARK(BM_Tower_UnionStep_Chain)->Arg(1)->Arg(4)->Arg(16)->Apply(UnionStepTimings);
 BENCHMARK(BM_Tower_UnionStep_KernelFloor)->Arg(1)->Arg(4)->Arg(16)->Apply(UnionStepTimings);
-BENCHMARK(BM_TwoFlights_UnionStep_OneUnion)->Arg(16)->Arg(128)->Apply(UnionStepTimings);
 BENCHMARK(BM_TwoFlights_UnionStep_Chain)->Arg(16)->Arg(128)->Apply(UnionStepTimings);
 BENCHMARK(BM_TwoFlights_UnionStep_KernelFloor)->Arg(16)->Arg(128)->Apply(UnionStepTimings);
 

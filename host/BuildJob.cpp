@@ -14,7 +14,6 @@
 #include "platform/DevService/GuidUtils.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/FamilyService/FamilyService.h"
-#include "platform/Geometry/BodyFileExport.h"
 #include "platform/Model/IDocument.h"
 #include "platform/Model/IElement.h"
 #include "platform/Model/IParameterDefinition.h"
@@ -148,6 +147,10 @@ void RecordReports(zarn::IDocument* document, BuildRecord& record) {
 
 }  // namespace
 
+zarn::StepFileDescription StepDescription(const std::string& name) {
+    return {name, std::string("dorvane-host ") + DORVANE_HOST_VERSION, std::string(), std::string()};
+}
+
 std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const AddinSymbolLookup& addin,
                                              ScenarioError& error) {
     std::string text;
@@ -223,7 +226,7 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
         RemoveStale(stepPath);
         RemoveStale(stlPath);
     } else {
-        const bool step = zarn::BodyFileExport::WriteStep(bodies, stepPath.string());
+        const bool step = zarn::BodyFileExport::WriteStep(bodies, stepPath.string(), StepDescription(name));
         const bool stl =
             zarn::BodyFileExport::WriteStl(bodies, stlPath.string(), zarn::BodyFileExport::DeflectionFor(bodies));
         if (step)
@@ -239,15 +242,20 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
     if (form && !kind->WriteOwnOutput(*document, *form, {folder, name}, record, err))
         written = false;
     record.files.push_back(summaryPath.filename().string());
-    if (!WriteSummary(MakeSummary(record), summaryPath)) {
+    nlohmann::ordered_json summary = MakeSummary(record);
+    const std::string validity = AddValidityWarning(summary);
+    if (!WriteSummary(summary, summaryPath)) {
         err << "dorvane-host: cannot write " << summaryPath.string() << '\n';
         written = false;
     }
 
     if (!problem.empty())
         err << "dorvane-host: " << scenarioPath << ": " << problem << '\n';
-    out << name << ": " << bodies.size() << " bod" << (bodies.size() == 1 ? "y" : "ies") << ", "
-        << record.transactionErrors.size() << " transaction error(s), " << record.warnings.size()
+    if (!validity.empty())
+        err << "dorvane-host: warning: " << scenarioPath << ": " << validity << '\n';
+    out << name << ": "
+        << (validity.empty() ? std::to_string(bodies.size()) + (bodies.size() == 1 ? " body" : " bodies") : validity)
+        << ", " << record.transactionErrors.size() << " transaction error(s), " << summary["warnings"].size()
         << " warning(s); wrote";
     for (const std::string& file : record.files)
         out << ' ' << (folder / file).string();

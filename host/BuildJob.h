@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/FamilyKind.h"
+#include "platform/Geometry/BodyFileExport.h"
 
 namespace host {
 
@@ -33,6 +34,11 @@ struct BuildOutcome {
 // build; null with the error naming the field otherwise.
 std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const AddinSymbolLookup& addin,
                                              ScenarioError& error);
+
+// What the STEP file of the family built under this name says about itself:
+// the name as its product's, this program and its version as the maker. Who
+// runs the program is not known to it, so author and organisation are empty.
+zarn::StepFileDescription StepDescription(const std::string& name);
 
 BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenarioPath, const std::string& outFolder,
                       std::ostream& out, std::ostream& err);

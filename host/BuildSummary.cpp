@@ -141,4 +141,31 @@ Json MakeSummary(const BuildRecord& record) {
     return summary;
 }
 
+namespace {
+
+void CountBodies(const Json& nodes, std::size_t& bodies, std::size_t& invalid) {
+    for (const Json& node : nodes) {
+        if (node.contains("valid")) {
+            ++bodies;
+            invalid += node["valid"] == true ? 0 : 1;
+        }
+        if (node.contains("children"))
+            CountBodies(node["children"], bodies, invalid);
+    }
+}
+
+}  // namespace
+
+std::string AddValidityWarning(Json& summary) {
+    std::size_t bodies = 0;
+    std::size_t invalid = 0;
+    CountBodies(summary["nodes"], bodies, invalid);
+    if (invalid == 0)
+        return std::string();
+    const std::string text = std::to_string(bodies) + (bodies == 1 ? " body, " : " bodies, ") +
+                             std::to_string(invalid) + " not valid";
+    summary["warnings"].push_back({{"function", "dorvane-host"}, {"message", text}});
+    return text;
+}
+
 }  // namespace host

@@ -46,6 +46,10 @@ nlohmann::ordered_json DescribeBox(const zarn::Box3d& box);
 nlohmann::ordered_json DescribeNode(const zarn::IGraphicsNode& node);
 nlohmann::ordered_json DescribeBody(const zarn::IBody& body);
 nlohmann::ordered_json MakeSummary(const BuildRecord& record);
+// Counts the summary's bodies and those whose solid check failed; when any
+// failed, adds the warning "N bodies, M not valid" (function "dorvane-host")
+// to the summary's warnings and answers its text, else answers "".
+std::string AddValidityWarning(nlohmann::ordered_json& summary);
 
 // Visits every node under `node` that is not a group (bodies, lines), in
 // node order.

@@ -122,7 +122,7 @@ public:
                 return;
             const std::int64_t style = line->GetStyleId().AsInt64();
             const zarn::IGraphicsStyleData* data = StyleData(document, style);
-            const char* role = style == state.wideLineStyleId    ? "sheet-edge"
+            const char* role = style == state.wideLineStyleId    ? kSheetEdgeRole
                                : style == state.frameLineStyleId ? "inner-frame"
                                                                  : "line";
             svgLines.push_back({line->GetStartPoint(), line->GetEndPoint(), data ? data->GetWidth1() : 0.25, role});
@@ -146,7 +146,7 @@ private:
         zarn::IInstance* placed[2] = {nullptr, nullptr};
         for (std::size_t i = 0; i < m_scenario.instances.size() && i < 2; ++i) {
             const FrameInstanceInput& input = m_scenario.instances[i];
-            const std::wstring path = input.familyFile.wstring();
+            const std::wstring path = zarn::StringUtil::FromUtf8(input.familyFile.string());
             const std::wstring name = zarn::StringUtil::FromUtf8(input.name);
             placed[i] = m_api.createFamilyInstance(&document, &path, &name);
             if (!placed[i]) {

@@ -1,5 +1,7 @@
 #include "host/FrameScenario.h"
 
+#include <system_error>
+
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
 #include "platform/Model/IDocument.h"
@@ -11,12 +13,41 @@ namespace {
 using namespace scenario;
 
 constexpr std::size_t kMaxInstances = 2;
+// What Linux file systems take: no NUL anywhere, names of at most 255 bytes,
+// paths of at most 4095.
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t kMaxPathBytes = 4095;
+
+void ExpectNameTheFileSystemTakes(const std::string& text, const std::string& path) {
+    if (text.find('\0') != std::string::npos)
+        Fail(path, "may not hold a NUL character");
+    if (text.size() > kMaxPathBytes)
+        Fail(path, "is longer than " + std::to_string(kMaxPathBytes) + " bytes");
+    for (const std::filesystem::path& part : std::filesystem::path(text))
+        if (part.native().size() > kMaxNameBytes)
+            Fail(path, "holds a name longer than " + std::to_string(kMaxNameBytes) + " bytes");
+}
+
+// Whether `inner`, resolved, lies in the folder `outer`, resolved.
+bool LiesIn(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    auto it = inner.begin();
+    for (const std::filesystem::path& part : outer) {
+        if (it == inner.end() || *it != part)
+            return false;
+        ++it;
+    }
+    return true;
+}
 
 // A path relative to the scenario's folder that stays inside it: no root, no
-// "..", not empty.
+// "..", not empty, and where it exists, no symbolic link on the way that
+// leads out of the folder (links are followed and the place they lead to is
+// checked).
 std::filesystem::path ReadRelativePath(const Json& value, const std::string& path,
                                        const std::filesystem::path& folder) {
-    const std::filesystem::path relative(ReadString(value, path));
+    const std::string text = ReadString(value, path);
+    ExpectNameTheFileSystemTakes(text, path);
+    const std::filesystem::path relative(text);
     if (relative.empty())
         Fail(path, "expected a path relative to the scenario's folder");
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
@@ -24,7 +55,17 @@ std::filesystem::path ReadRelativePath(const Json& value, const std::string& pat
     for (const std::filesystem::path& part : relative)
         if (part == "..")
             Fail(path, "may not leave the scenario's folder");
-    return folder / relative;
+    const std::filesystem::path file = folder / relative;
+    std::error_code missing;
+    const std::filesystem::path resolved = std::filesystem::canonical(file, missing);
+    if (!missing) {
+        std::error_code error;
+        const std::filesystem::path resolvedFolder = std::filesystem::canonical(folder.empty() ? "." : folder, error);
+        if (error || !LiesIn(resolved, resolvedFolder))
+            Fail(path, "may not leave the scenario's folder (" + file.string() + " leads to " + resolved.string() +
+                           ")");
+    }
+    return file;
 }
 
 // Loads the file into a scratch document, so that a file that is missing,
@@ -32,7 +73,7 @@ std::filesystem::path ReadRelativePath(const Json& value, const std::string& pat
 void CheckFamilyFile(const std::filesystem::path& file, const std::string& path) {
     zarn::OwnerPtr<zarn::IDocument> scratch = zarn::IDocument::Create(true, false);
     std::wstring reason;
-    if (!zarn::FamilyUtils::LoadFamily(scratch.get(), file.wstring(), reason, nullptr))
+    if (!zarn::FamilyUtils::LoadFamily(scratch.get(), zarn::StringUtil::FromUtf8(file.string()), reason, nullptr))
         Fail(path, file.string() + " is no family file we can use: " + zarn::StringUtil::ToUtf8(reason));
 }
 
@@ -44,6 +85,23 @@ FrameInstanceInput ReadInstance(const Json& value, const std::string& path, cons
     CheckFamilyFile(instance.familyFile, filePath);
     instance.name = ReadString(Required(value, path, "name"), Member(path, "name"));
     return instance;
+}
+
+// The document knows a family by its name, the file's stem: a second file of
+// the same stem would silently be taken for the first one's family.
+void ExpectDistinctFamilyNames(const std::vector<FrameInstanceInput>& instances) {
+    for (std::size_t later = 1; later < instances.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const std::filesystem::path& a = instances[earlier].familyFile;
+            const std::filesystem::path& b = instances[later].familyFile;
+            std::error_code error;
+            if (a.stem() != b.stem() || std::filesystem::equivalent(a, b, error))
+                continue;
+            Fail(Member(Item("instances", later), "familyFile"),
+                 b.string() + " and " + a.string() + " (" + Member(Item("instances", earlier), "familyFile") +
+                     ") are different files of one family name \"" + b.stem().string() +
+                     "\"; give them different names");
+        }
 }
 
 }  // namespace
@@ -61,6 +119,7 @@ FrameScenario ReadFrameScenario(const nlohmann::json& top, const std::filesystem
             Fail("instances", "at most " + std::to_string(kMaxInstances) + " instances");
         for (std::size_t i = 0; i < list->size(); ++i)
             scenario.instances.push_back(ReadInstance((*list)[i], Item("instances", i), scenarioFolder));
+        ExpectDistinctFamilyNames(scenario.instances);
     }
     return scenario;
 }

@@ -7,7 +7,6 @@ namespace host {
 
 namespace {
 
-constexpr double kBorder = 5.0;
 constexpr double kOutlineWidth = 0.25;
 
 std::string Number(double value) {
@@ -42,26 +41,38 @@ bool IsFinite(const zarn::Box3d& box) {
 // SVG's y axis points down; the drawing's points up.
 double SvgY(double y) { return -y; }
 
+// The sheet's outline, or everything drawn when no line is the sheet's edge.
+zarn::Box3d PageOf(const std::vector<SvgLine>& lines, const std::vector<SvgOutline>& outlines) {
+    zarn::Box3d sheet;
+    zarn::Box3d everything;
+    for (const SvgLine& line : lines) {
+        if (!line.start.IsFinite() || !line.end.IsFinite())
+            continue;
+        everything.MergePoint(line.start);
+        everything.MergePoint(line.end);
+        if (line.role == kSheetEdgeRole) {
+            sheet.MergePoint(line.start);
+            sheet.MergePoint(line.end);
+        }
+    }
+    if (!sheet.IsEmpty())
+        return sheet;
+    for (const SvgOutline& outline : outlines)
+        if (IsFinite(outline.box))
+            everything.MergeBox(outline.box);
+    if (everything.IsEmpty())
+        everything.MergePoint(zarn::Vector3d::Zero);
+    return everything;
+}
+
 }  // namespace
 
 std::string MakeFrameSvg(const std::vector<SvgLine>& lines, const std::vector<SvgOutline>& outlines) {
-    zarn::Box3d extent;
-    for (const SvgLine& line : lines) {
-        if (line.start.IsFinite() && line.end.IsFinite()) {
-            extent.MergePoint(line.start);
-            extent.MergePoint(line.end);
-        }
-    }
-    for (const SvgOutline& outline : outlines)
-        if (IsFinite(outline.box))
-            extent.MergeBox(outline.box);
-    if (extent.IsEmpty())
-        extent.MergePoint(zarn::Vector3d::Zero);
-
-    const double left = extent.GetMinPoint().X() - kBorder;
-    const double top = SvgY(extent.GetMaxPoint().Y()) - kBorder;
-    const double width = extent.GetSize().X() + 2 * kBorder;
-    const double height = extent.GetSize().Y() + 2 * kBorder;
+    const zarn::Box3d page = PageOf(lines, outlines);
+    const double left = page.GetMinPoint().X();
+    const double top = SvgY(page.GetMaxPoint().Y());
+    const double width = page.GetSize().X();
+    const double height = page.GetSize().Y();
 
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -23,8 +23,15 @@ struct SvgOutline {
     zarn::Box3d box;
 };
 
-// A standalone SVG document; the view fits everything drawn with a 5 mm
-// border. Names are escaped; non-finite coordinates are left out.
+// The role of the lines along the sheet's edge.
+inline constexpr const char* kSheetEdgeRole = "sheet-edge";
+
+// A standalone SVG document whose page is the sheet: width, height (in mm)
+// and view are the outline of the sheet-edge lines, so that it prints at
+// 100 % on paper of the sheet's size; without sheet-edge lines, the outline
+// of everything drawn. Half the width of a line on the page's edge lies
+// outside the page and is clipped. Names are escaped; non-finite
+// coordinates are left out.
 std::string MakeFrameSvg(const std::vector<SvgLine>& lines, const std::vector<SvgOutline>& outlines);
 
 }  // namespace host

@@ -12,6 +12,13 @@ namespace {
 using namespace scenario;
 
 constexpr double kQuarterTurn = 1.5707963267948966192313216916398;
+// Each segment and landing is united with the body of those before it, so
+// the cost grows faster than their number and size: 100 segments side by
+// side over footprints of 20 points take a minute and a half, two segments
+// over 1000 points each a minute; the cost goes roughly with the pieces
+// times the curves. Within these bounds a build takes at most some 30 s.
+constexpr std::size_t kMaxPieces = 40;
+constexpr std::size_t kMaxCurves = 800;
 
 RampSectionInput ReadSection(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"loops", "width"});
@@ -58,9 +65,16 @@ std::optional<RampLandingInput> ReadLanding(const Json& value, const std::string
 
 RampContourInput ReadContour(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"segments", "landings"});
+    ExpectAtMostPieces(value, path, {"segments", "landings"}, kMaxPieces, "segments and landings");
     RampContourInput contour;
     contour.segments = ReadList<std::optional<RampSegmentInput>>(value, path, "segments", ReadSegment);
     contour.landings = ReadList<std::optional<RampLandingInput>>(value, path, "landings", ReadLanding);
+    std::size_t curves = 0;
+    for (const std::optional<RampSegmentInput>& segment : contour.segments)
+        curves += segment ? CountCurves(segment->section.loops) : 0;
+    for (const std::optional<RampLandingInput>& landing : contour.landings)
+        curves += landing ? CountCurves(landing->loops) : 0;
+    ExpectAtMostCurves(curves, path, kMaxCurves);
     return contour;
 }
 

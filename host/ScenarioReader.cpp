@@ -164,10 +164,17 @@ std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& 
 
 namespace {
 
+std::string MoreThanPerLoop(std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + "; a loop may have at most " + std::to_string(kMaxCurvesPerLoop);
+}
+
 LoopInput ReadPolyline(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"points"});
     const std::string pointsPath = Member(path, "points");
     const Json& list = ReadArray(Required(value, path, "points"), pointsPath);
+    // One more point than the bound may close the loop.
+    if (list.size() > kMaxCurvesPerLoop + 1)
+        Fail(pointsPath, MoreThanPerLoop(list.size(), "points"));
     std::vector<PlanPoint> points;
     for (std::size_t i = 0; i < list.size(); ++i) {
         PlanPoint point = ReadPoint(list[i], Item(pointsPath, i));
@@ -179,6 +186,8 @@ LoopInput ReadPolyline(const Json& value, const std::string& path) {
         points.pop_back();  // the file closed the loop itself
     if (points.size() < 3)
         Fail(pointsPath, "a loop needs at least 3 distinct points");
+    if (points.size() > kMaxCurvesPerLoop)
+        Fail(pointsPath, MoreThanPerLoop(points.size(), "points"));
     LoopInput loop;
     for (std::size_t i = 0; i < points.size(); ++i) {
         CurveInput line;
@@ -198,6 +207,8 @@ LoopInput ReadLoop(const Json& value, const std::string& path) {
         Fail(path, "expected a list of curves or {\"points\": [...]}");
     if (value.empty())
         Fail(path, "a loop needs at least one curve");
+    if (value.size() > kMaxCurvesPerLoop)
+        Fail(path, MoreThanPerLoop(value.size(), "curves"));
     LoopInput loop;
     for (std::size_t i = 0; i < value.size(); ++i) {
         loop.push_back(ReadCurve(value[i], Item(path, i)));
@@ -222,6 +233,29 @@ std::vector<LoopInput> ReadLoops(const Json& object, const std::string& path) {
     for (std::size_t i = 0; i < list.size(); ++i)
         loops.push_back(ReadLoop(list[i], Item(loopsPath, i)));
     return loops;
+}
+
+std::size_t CountCurves(const std::vector<LoopInput>& loops) {
+    std::size_t curves = 0;
+    for (const LoopInput& loop : loops)
+        curves += loop.size();
+    return curves;
+}
+
+void ExpectAtMostPieces(const Json& contour, const std::string& path, std::initializer_list<const char*> lists,
+                        std::size_t limit, const char* what) {
+    std::size_t pieces = 0;
+    for (const char* key : lists)
+        if (const Json* list = Optional(contour, key); list && list->is_array())
+            pieces += list->size();
+    if (pieces > limit)
+        Fail(path, "holds " + std::to_string(pieces) + " " + what + "; a contour may have at most " +
+                       std::to_string(limit));
+}
+
+void ExpectAtMostCurves(std::size_t curves, const std::string& path, std::size_t limit) {
+    if (curves > limit)
+        Fail(path, "holds " + std::to_string(curves) + " curves; a contour may have at most " + std::to_string(limit));
 }
 
 bool IsOnCurve(const PlanPoint& point, const CurveInput& curve) {

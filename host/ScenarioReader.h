@@ -85,11 +85,27 @@ std::optional<double> ReadOptionalNumber(const Json& object, const std::string& 
 std::optional<int> ReadOptionalInt(const Json& object, const std::string& path, const char* key);
 PlanPoint ReadPoint(const Json& value, const std::string& path);
 
+// The most curves (or polyline points) a loop may have. The cost of a body
+// over a loop grows much faster than its curves (a ramp segment over 1000
+// points takes some 15 s, over 4000 three minutes and 1.7 GB), so the host
+// refuses more before building anything.
+constexpr std::size_t kMaxCurvesPerLoop = 1000;
+
 CurveInput ReadCurve(const Json& value, const std::string& path);
 std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& path);
 LoopInput ReadLoop(const Json& value, const std::string& path);
 // The object's "loops": the outer loop first, holes after it.
 std::vector<LoopInput> ReadLoops(const Json& object, const std::string& path);
+
+// The curves of all the loops.
+std::size_t CountCurves(const std::vector<LoopInput>& loops);
+// Refuses, naming `path`, a contour whose lists `lists` hold more than
+// `limit` entries together (null entries count), before any entry is read;
+// `what` names the entries ("segments and landings").
+void ExpectAtMostPieces(const Json& contour, const std::string& path, std::initializer_list<const char*> lists,
+                        std::size_t limit, const char* what);
+// Refuses, naming `path`, a contour of more than `limit` curves.
+void ExpectAtMostCurves(std::size_t curves, const std::string& path, std::size_t limit);
 
 // Whether the point lies on the curve, within the length tolerance.
 bool IsOnCurve(const PlanPoint& point, const CurveInput& curve);

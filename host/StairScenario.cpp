@@ -10,6 +10,21 @@ namespace {
 
 using namespace scenario;
 
+// Flights, landings and beams are united one after the other with the body
+// of those before, so the cost grows faster than their number (a tower of 50
+// storeys, 200 pieces, takes some 50 s, a flight of 5000 risers 70 s and
+// 760 MB); the curves (boundaries, risers, loops) bound the pieces' size
+// together. Within these bounds a build takes at most some 30 s.
+constexpr std::size_t kMaxPieces = 100;
+constexpr std::size_t kMaxCurves = 1200;
+
+std::size_t CountFlightCurves(const FlightInput& flight) {
+    std::size_t curves = (flight.left ? 1 : 0) + (flight.right ? 1 : 0);
+    for (const std::optional<RiserInput>& riser : flight.risers)
+        curves += riser && riser->curve ? 1 : 0;
+    return curves;
+}
+
 std::optional<RiserInput> ReadRiser(const Json& value, const std::string& path,
                                    const std::optional<CurveInput>& rightBoundary) {
     if (value.is_null())
@@ -89,6 +104,7 @@ std::optional<RelationInput> ReadRelation(const Json& value, const std::string& 
 
 ContourInput ReadContour(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"flights", "landings", "beams", "relations"});
+    ExpectAtMostPieces(value, path, {"flights", "landings", "beams"}, kMaxPieces, "flights, landings and beams");
     ContourInput contour;
     contour.flights = ReadList<std::optional<FlightInput>>(value, path, "flights", ReadFlight);
     contour.landings = ReadList<std::optional<LandingInput>>(value, path, "landings", ReadLanding);
@@ -96,6 +112,14 @@ ContourInput ReadContour(const Json& value, const std::string& path) {
     contour.relations = ReadList<std::optional<RelationInput>>(value, path, "relations", [&](const Json& item, const std::string& at) {
         return ReadRelation(item, at, contour);
     });
+    std::size_t curves = 0;
+    for (const std::optional<FlightInput>& flight : contour.flights)
+        curves += flight ? CountFlightCurves(*flight) : 0;
+    for (const std::optional<LandingInput>& landing : contour.landings)
+        curves += landing ? CountCurves(landing->loops) : 0;
+    for (const std::optional<BeamInput>& beam : contour.beams)
+        curves += beam ? CountCurves(beam->loops) : 0;
+    ExpectAtMostCurves(curves, path, kMaxCurves);
     return contour;
 }
 

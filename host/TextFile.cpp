@@ -1,26 +1,28 @@
 #include "host/TextFile.h"
 
-#include <fstream>
+#include "platform/DevService/RegularFile.h"
 
 namespace host {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    switch (zarn::ReadRegularFile(path, kMaxInputFileBytes, bytes)) {
+    case zarn::RegularFileStatus::Read:
+        return true;
+    case zarn::RegularFileStatus::CannotOpen:
         error = "cannot open " + path;
         return false;
-    }
-    // istream::read, unlike a stream-buffer iterator, turns a failing read
-    // (a folder opens, but does not read) into badbit instead of throwing.
-    bytes.clear();
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
-        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-    if (file.bad()) {
-        error = "cannot read " + path;
+    case zarn::RegularFileStatus::NotRegular:
+        error = "cannot read " + path + ": not a regular file";
         return false;
+    case zarn::RegularFileStatus::TooLarge:
+        error = "cannot read " + path + ": larger than the " + zarn::DescribeByteCount(kMaxInputFileBytes) +
+                " limit of an input file";
+        return false;
+    case zarn::RegularFileStatus::CannotRead:
+        break;
     }
-    return true;
+    error = "cannot read " + path;
+    return false;
 }
 
 }  // namespace host

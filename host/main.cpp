@@ -13,6 +13,7 @@
 #include "host/ParameterListing.h"
 #include "host/RailingCommands.h"
 #include "host/BuildJob.h"
+#include "host/UnexpectedFailure.h"
 
 namespace {
 
@@ -116,10 +117,7 @@ int RunDemo(const host::AddinLoader& addin, const std::vector<std::string>& args
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int RunCommand(std::vector<std::string> args) {
     const std::string command = args.empty() ? "demo" : args.front();
     if (!args.empty())
         args.erase(args.begin());
@@ -143,4 +141,11 @@ int main(int argc, char** argv) {
     if (command == "railing")
         return host::RunRailingCommand(addin, args, std::cout, std::cerr);
     return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return host::RunCatchingUnexpected([&] { return RunCommand(args); }, std::cerr);
 }

@@ -15,7 +15,7 @@ const zarn::Parameter* ReadFamilyParameter(const WarningSite& site, zarn::IDocum
         definition && library ? manager.GetFamilyParameter(library->FindIdByIdentity(definition->GetIdentity()))
                               : nullptr;
     if (!parameter)
-        ShowWarning(site.unit, __LINE__, site.function, L"获取参数失败");
+        ShowWarning(site.unit, site.line, site.function, L"获取参数失败");
     return parameter;
 }
 
@@ -28,14 +28,14 @@ void InstallFormShape(const WarningSite& site, zarn::IElement& form, zarn::Owner
     shape->SetElementId(form.GetElementId());
     const zarn::IElementBasicInformation* information = form.GetBasicInformation();
     if (!information) {
-        ShowWarning(site.unit, __LINE__, site.function, L"GetBasicInformation()为空");
+        ShowWarning(site.unit, site.line, site.function, L"GetBasicInformation()为空");
         return;
     }
     shape->SetStyleId(zarn::GraphicsSettingsElement::CategoryIdToGStyleId(form.GetDocument(), information->GetCategory(),
                                                                          zarn::CollaborationScope(0), L""));
     zarn::IElementModelShape* modelShape = form.GetElementModelShape();
     if (!modelShape) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pElementModelShape为空");
+        ShowWarning(site.unit, site.line, site.function, L"pElementModelShape为空");
         return;
     }
     modelShape->SetShape(std::move(shape));

@@ -14,9 +14,12 @@ class IGraphicsElementShape;
 
 namespace tq {
 
-// The form's source unit and function that a shared step's warnings name.
+// Where a form calls a shared step: the unit, line and function its warnings
+// name, so that they point into the form's source and not the step's. Made
+// with TQ_WARNING_SITE at the call.
 struct WarningSite {
     const char* unit;
+    int line;
     const char* function;
 };
 
@@ -39,3 +42,6 @@ void PostInvalidParametersError(zarn::IDocument* document);
 void InstallFormShape(const WarningSite& site, zarn::IElement& form, zarn::OwnerPtr<zarn::IGraphicsElementShape> shape);
 
 }  // namespace tq
+
+// The site of the line it is written on, as TQ_WARN names its own.
+#define TQ_WARNING_SITE(unit, function) (::tq::WarningSite{unit, __LINE__, function})

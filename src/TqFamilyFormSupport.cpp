@@ -6,17 +6,17 @@ bool AdoptFamilyCategory(const WarningSite& site, zarn::IDocument& document, tol
                          const wchar_t* formInformationMissing) {
     tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(&document);
     if (!manager) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pFamilyManager为空");
+        ShowWarning(site.unit, site.line, site.function, L"pFamilyManager为空");
         return false;
     }
     const zarn::IElementBasicInformation* managerInformation = manager->GetBasicInformation();
     if (!managerInformation) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pFamilyManager->GetBasicInformation()为空");
+        ShowWarning(site.unit, site.line, site.function, L"pFamilyManager->GetBasicInformation()为空");
         return false;
     }
     zarn::IElementBasicInformation* formInformation = form.GetBasicInformation();
     if (!formInformation) {
-        ShowWarning(site.unit, __LINE__, site.function, formInformationMissing);
+        ShowWarning(site.unit, site.line, site.function, formInformationMissing);
         return false;
     }
     formInformation->SetCategory(managerInformation->GetCategory());
@@ -28,14 +28,14 @@ bool ReportFamilyManagerParent(const WarningSite& site, const zarn::IElement& el
                                zarn::IElementParentReporter& reporter) {
     zarn::IDocument* document = element.GetDocument();
     if (!document) {
-        ShowWarning(site.unit, __LINE__, site.function, L"无效参数");
+        ShowWarning(site.unit, site.line, site.function, L"无效参数");
         return false;
     }
     if (!document->IsFamilyDocument())
         return false;
     const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
     if (!manager) {
-        ShowWarning(site.unit, __LINE__, site.function, L"无效参数");
+        ShowWarning(site.unit, site.line, site.function, L"无效参数");
         return false;
     }
     reporter.ReportParent(manager->GetElementId());
@@ -46,7 +46,7 @@ void AddGRepCalculator(const WarningSite& site, const zarn::IElement& element, z
                        GRepCalculatorFactory create) {
     const zarn::IElementModelShape* modelShape = element.GetElementModelShape();
     if (!modelShape) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pElementModelShape为空");
+        ShowWarning(site.unit, site.line, site.function, L"pElementModelShape为空");
         return;
     }
     calculators.AddCalculator(create(element.GetDocument(), modelShape->GetShapeRdId()), 0);
@@ -55,21 +55,21 @@ void AddGRepCalculator(const WarningSite& site, const zarn::IElement& element, z
 void ReportFamilyInputs(const WarningSite& site, zarn::IDocument* document, const wchar_t* documentMissing,
                         TypeNameInput typeName, std::vector<zarn::RegenDataId>& dataIds) {
     if (!document) {
-        ShowWarning(site.unit, __LINE__, site.function, documentMissing);
+        ShowWarning(site.unit, site.line, site.function, documentMissing);
         return;
     }
     if (!document->IsFamilyDocument())
         return;
     const tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManager(document);
     if (!manager) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pFamilyManager为无效参数");
+        ShowWarning(site.unit, site.line, site.function, L"pFamilyManager为无效参数");
         return;
     }
     const zarn::IElementParameters* parameters = manager->GetElementParameters();
     if (parameters || typeName == TypeNameInput::EvenWithoutParameters)
         dataIds.push_back(manager->GetCurrentTypeNameRdId());
     if (!parameters) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pElementParameters为空");
+        ShowWarning(site.unit, site.line, site.function, L"pElementParameters为空");
         return;
     }
     dataIds.push_back(parameters->GetParametersRdId());

@@ -4,7 +4,7 @@
 // installing their components, reporting the family manager as their parent,
 // checking a copy's owner and registering their graphics calculator. Each
 // element keeps its own persistent classes; only the logic lives here, and
-// the warnings name the caller's unit and function.
+// the warnings name the caller's unit, line and function (its WarningSite).
 #include <vector>
 
 #include "platform/DevService/GuidUtils.h"
@@ -31,7 +31,7 @@ bool AdoptFamilyCategory(const WarningSite& site, zarn::IDocument& document, tol
 template <class Form>
 Form* CreateFamilyForm(const WarningSite& site, zarn::IDocument* document, const wchar_t* formInformationMissing) {
     if (!document) {
-        ShowWarning(site.unit, __LINE__, site.function, L"文档为空");
+        ShowWarning(site.unit, site.line, site.function, L"文档为空");
         return nullptr;
     }
     Form* form = zarn::DocUtil::CreateElement<Form>(document, zarn::ElementCreationOptions(0),
@@ -47,7 +47,7 @@ Form* CreateFamilyForm(const WarningSite& site, zarn::IDocument* document, const
 template <class CopyStrategy, class Transformation, class Regeneration, class Form>
 void InitializeFamilyForm(const WarningSite& site, Form& form) {
     if (!form.GetElementImpl()) {
-        ShowWarning(site.unit, __LINE__, site.function, L"GetElementImpl() 返回空指针");
+        ShowWarning(site.unit, site.line, site.function, L"GetElementImpl() 返回空指针");
         return;
     }
     if (zarn::IElementParameters* parameters = form.GetElementParameters()) {
@@ -79,11 +79,11 @@ bool ReportFamilyManagerParent(const WarningSite& site, const zarn::IElement& el
 template <class Form>
 void CheckCopiedOwnerIs(const WarningSite& site, zarn::IDocument* document, const zarn::ElementId& ownerId) {
     if (!document) {
-        ShowWarning(site.unit, __LINE__, site.function, L"pDoc为空");
+        ShowWarning(site.unit, site.line, site.function, L"pDoc为空");
         return;
     }
     if (!zarn::QueryAs<Form>(document->GetElementById(ownerId)))
-        ShowWarning(site.unit, __LINE__, site.function, L"获取到的Element指针不应该为空");
+        ShowWarning(site.unit, site.line, site.function, L"获取到的Element指针不应该为空");
 }
 
 // --- components shared as they are ----------------------------------------------

@@ -26,12 +26,6 @@ std::int32_t InheritedId(const Source& source, bool flag, std::int32_t count, St
     return source.GetTopologyId();
 }
 
-bool RecordsFit(const zarn::IBody& result, const std::vector<zarn::BoolResultFaceSourceData>& faceRecords,
-                const std::vector<zarn::BoolResultEdgeSourceData>& edgeRecords) {
-    return faceRecords.size() == static_cast<std::size_t>(result.GetFaceCount()) &&
-           edgeRecords.size() == static_cast<std::size_t>(result.GetEdgeCount());
-}
-
 // Gives every face and edge of the result its id from its source record.
 void TrackIds(const char* unit, zarn::IBody& result, const std::vector<const zarn::IBody*>& operands,
               const std::vector<zarn::BoolResultFaceSourceData>& faceRecords,
@@ -113,24 +107,6 @@ zarn::OwnerPtr<zarn::IBody> TrackedBoolOperate(const char* unit, const zarn::IBo
     return result;
 }
 
-zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<const zarn::IBody*>& bodies,
-                                            StairBodyTopoTrackingInfos* infos, const SourceTrackingUnion& unite) {
-    if (!infos) {
-        ShowWarning(unit, __LINE__, kFunction, L"m_opStairTopoTrackingInfo.get()为空");
-        return zarn::OwnerPtr<zarn::IBody>();
-    }
-    std::vector<zarn::BoolResultFaceSourceData> faceRecords;
-    std::vector<zarn::BoolResultEdgeSourceData> edgeRecords;
-    zarn::OwnerPtr<zarn::IBody> result =
-        unite ? unite(bodies, faceRecords, edgeRecords, kBuilderBooleanTolerance)
-              : zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faceRecords, edgeRecords,
-                                                             kBuilderBooleanTolerance);
-    if (!result || !RecordsFit(*result, faceRecords, edgeRecords))
-        return zarn::OwnerPtr<zarn::IBody>();
-    TrackIds(unit, *result, bodies, faceRecords, edgeRecords, infos);
-    return result;
-}
-
 void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
                        std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
                        const SourceTrackingBoolean& boolean) {
@@ -144,32 +120,6 @@ void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
         bodies.front() = std::move(united);
         bodies.pop_back();
     }
-}
-
-std::vector<const zarn::IBody*> ChainUnionOrder(const std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies) {
-    std::vector<const zarn::IBody*> order;
-    if (bodies.empty())
-        return order;
-    order.push_back(bodies.front().get());
-    for (std::size_t i = bodies.size() - 1; i >= 1; --i)
-        order.push_back(bodies[i].get());
-    return order;
-}
-
-void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
-                           std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
-                           const SourceTrackingUnion& unite, const SourceTrackingBoolean& boolean) {
-    if (bodies.size() < 2)
-        return;
-    // Handed the bodies in the chain's order, the one union lets them claim
-    // shared faces as the chain does.
-    zarn::OwnerPtr<zarn::IBody> all = TrackedUniteAll(unit, ChainUnionOrder(bodies), infos, unite);
-    if (all) {
-        bodies.resize(1);
-        bodies.front() = std::move(all);
-        return;
-    }
-    TrackedUniteChain(unit, failure, bodies, infos, boolean);
 }
 
 }  // namespace tq

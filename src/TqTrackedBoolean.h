@@ -23,13 +23,6 @@ using SourceTrackingBoolean = std::function<zarn::OwnerPtr<zarn::IBody>(
     const zarn::IBody*, const zarn::IBody*, zarn::BodyBooleanOperation,
     std::vector<zarn::BoolResultFaceSourceData>&, std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
 
-// The union of many bodies in one operation with its source records; the
-// platform's by default. operandIndex in the records is the position in the
-// list.
-using SourceTrackingUnion = std::function<zarn::OwnerPtr<zarn::IBody>(
-    const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
-    std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
-
 // Tolerance of every builder boolean (mm).
 inline constexpr double kBuilderBooleanTolerance = 0.1;
 
@@ -40,17 +33,6 @@ inline constexpr double kBuilderBooleanTolerance = 0.1;
 zarn::OwnerPtr<zarn::IBody> TrackedBoolOperate(const char* unit, const zarn::IBody* first, const zarn::IBody* second,
                                                zarn::BodyBooleanOperation operation, StairBodyTopoTrackingInfos* infos,
                                                const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
-
-// The union of all bodies in one operation, with ids given exactly as a
-// chain of TrackedBoolOperate unions in the same order gives them: a result
-// face or edge that several bodies yield takes its id from the first of them
-// in the list. Empty, without a warning and with the list unchanged, when the
-// union fails, gives no solid or hands back records that do not fit, so that
-// the caller can fall back to the chain (which reports such failures); empty
-// with a warning for a null list. Bodies are neither changed nor taken over.
-zarn::OwnerPtr<zarn::IBody> TrackedUniteAll(const char* unit, const std::vector<const zarn::IBody*>& bodies,
-                                            StairBodyTopoTrackingInfos* infos,
-                                            const SourceTrackingUnion& unite = SourceTrackingUnion());
 
 // What the chain reports when one of its unions fails: the calling
 // builder's function and message.
@@ -66,18 +48,5 @@ struct ChainFailureWarning {
 void TrackedUniteChain(const char* unit, const ChainFailureWarning& failure,
                        std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
                        const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
-
-// The order in which TrackedUniteChain meets the bodies: the first, then the
-// others from the back.
-std::vector<const zarn::IBody*> ChainUnionOrder(const std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies);
-
-// Unites the bodies into the first entry as TrackedUniteChain does, with the
-// same ids, but in one TrackedUniteAll of the bodies in ChainUnionOrder;
-// where that gives nothing, the chain runs instead, with its
-// warnings and what it leaves. Fewer than two bodies are left as they are.
-void TrackedUniteIntoFirst(const char* unit, const ChainFailureWarning& failure,
-                           std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies, StairBodyTopoTrackingInfos* infos,
-                           const SourceTrackingUnion& unite = SourceTrackingUnion(),
-                           const SourceTrackingBoolean& boolean = SourceTrackingBoolean());
 
 }  // namespace tq

@@ -38,9 +38,6 @@ namespace {
 
 using detail::OccBody;
 
-// The kernel's parallel mode for the union of many bodies: its results, and
-// the ids traced from them, are the same from run to run.
-constexpr bool kUniteAllRunsParallel = true;
 constexpr const char* kBoolOperate = "zarn::AlgorithmBodyTopologyOperate::BoolOperate";
 
 // Tracing the faces or edges of an operation's result back to the faces or
@@ -227,21 +224,28 @@ bool HasSolid(const TopoDS_Shape& shape) {
 }
 
 
+// The settings of every boolean of the layer, and of its kernel floor. The
+// kernel's parallel mode stays off: on the builders' two-body unions it made
+// none faster.
+void ConfigureBoolean(BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& arguments,
+                      const TopTools_ListOfShape& tools, double tolerance) {
+    op.SetArguments(arguments);
+    op.SetTools(tools);
+    op.SetFuzzyValue(tolerance);
+    op.SetNonDestructive(true);
+}
+
 // Runs the prepared operation on the operands (the first as argument, the
 // others as tools) and traces the result into records of operand order. A
 // failure the kernel reports is warned as `warnAs` (when not null).
 OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<const OccBody*>& operands,
-                           bool runParallel, const char* warnAs, std::vector<BoolResultFaceSourceData>& faceRecords,
+                           const char* warnAs, std::vector<BoolResultFaceSourceData>& faceRecords,
                            std::vector<BoolResultEdgeSourceData>& edgeRecords, double tolerance) {
     TopTools_ListOfShape arguments, tools;
     arguments.Append(operands.front()->Shape());
     for (size_t i = 1; i < operands.size(); ++i)
         tools.Append(operands[i]->Shape());
-    op.SetArguments(arguments);
-    op.SetTools(tools);
-    op.SetFuzzyValue(tolerance);
-    op.SetNonDestructive(true);
-    op.SetRunParallel(runParallel);
+    ConfigureBoolean(op, arguments, tools, tolerance);
     op.Build();
     if (!op.IsDone() || op.HasErrors()) {
         if (warnAs) {
@@ -310,35 +314,9 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
         auto op = MakeOperation(operation);
         if (!op)
             return nullptr;
-        return RunTracked(*op, {a, b}, false, kBoolOperate, faceRecords, edgeRecords, tolerance);
+        return RunTracked(*op, {a, b}, kBoolOperate, faceRecords, edgeRecords, tolerance);
     } catch (...) {
         detail::WarnKernelException(kBoolOperate);
-        faceRecords.clear();
-        edgeRecords.clear();
-        return nullptr;
-    }
-}
-
-OwnerPtr<IBody> AlgorithmBodyTopologyOperate::UniteAll(const std::vector<const IBody*>& bodies,
-                                                       std::vector<BoolResultFaceSourceData>& faceRecords,
-                                                       std::vector<BoolResultEdgeSourceData>& edgeRecords,
-                                                       double tolerance) {
-    faceRecords.clear();
-    edgeRecords.clear();
-    if (bodies.size() < 2 || !std::isfinite(tolerance) || tolerance < 0.0)
-        return nullptr;
-    std::vector<const OccBody*> operands;
-    for (const IBody* body : bodies) {
-        const OccBody* occ = detail::AsOccBody(body);
-        if (!occ)
-            return nullptr;
-        operands.push_back(occ);
-    }
-    try {
-        BRepAlgoAPI_Fuse fuse;
-        return RunTracked(fuse, operands, kUniteAllRunsParallel, nullptr, faceRecords, edgeRecords, tolerance);
-    } catch (...) {
-        // Quiet: the caller falls back to two-body unions, which warn.
         faceRecords.clear();
         edgeRecords.clear();
         return nullptr;
@@ -378,25 +356,29 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
     }
 }
 
-bool detail::PlainUnion(const std::vector<const IBody*>& bodies, double tolerance) {
+bool detail::PlainChainUnion(const std::vector<const IBody*>& bodies, double tolerance) {
     if (bodies.size() < 2)
         return false;
     try {
-        TopTools_ListOfShape arguments, tools;
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            const OccBody* occ = detail::AsOccBody(bodies[i]);
-            if (!occ)
+        const OccBody* first = detail::AsOccBody(bodies.front());
+        if (!first)
+            return false;
+        TopoDS_Shape united = first->Shape();
+        for (size_t i = bodies.size() - 1; i >= 1; --i) {
+            const OccBody* next = detail::AsOccBody(bodies[i]);
+            if (!next)
                 return false;
-            (i == 0 ? arguments : tools).Append(occ->Shape());
+            BRepAlgoAPI_Fuse fuse;
+            TopTools_ListOfShape arguments, tools;
+            arguments.Append(united);
+            tools.Append(next->Shape());
+            ConfigureBoolean(fuse, arguments, tools, tolerance);
+            fuse.Build();
+            if (!fuse.IsDone() || fuse.HasErrors() || !HasSolid(fuse.Shape()))
+                return false;
+            united = fuse.Shape();
         }
-        BRepAlgoAPI_Fuse fuse;
-        fuse.SetArguments(arguments);
-        fuse.SetTools(tools);
-        fuse.SetFuzzyValue(tolerance);
-        fuse.SetNonDestructive(true);
-        fuse.SetRunParallel(kUniteAllRunsParallel);
-        fuse.Build();
-        return fuse.IsDone() && !fuse.HasErrors() && HasSolid(fuse.Shape());
+        return true;
     } catch (...) {
         return false;
     }

@@ -17,8 +17,7 @@ enum class BodyBooleanOperation : std::int32_t {
 
 // Source of one face of a boolean result.
 struct BoolResultFaceSourceData {
-    // 0: the first operand, 1: the second (for UniteAll: the position of the
-    // body in its list).
+    // 0: the first operand, 1: the second.
     std::int32_t operandIndex = 0;
     // Index of the source face in that operand's face list.
     std::int32_t sourceIndex = -1;
@@ -65,17 +64,6 @@ public:
     static OwnerPtr<IBody> BoolOperate(const IBody* first, const IBody* second, BodyBooleanOperation operation,
                                        std::vector<BoolResultFaceSourceData>& faceRecords,
                                        std::vector<BoolResultEdgeSourceData>& edgeRecords, double tolerance);
-
-    // The union of all bodies in one operation, the first body as the
-    // argument and the others as tools, traced as BoolOperate traces its
-    // two operands: operandIndex is the position in bodies, the order of
-    // the result follows that position, and a result face or edge that
-    // several bodies yield names the first of them. Null for fewer than two
-    // bodies, a null body, a tolerance that is negative or not finite, a
-    // result without a solid or a kernel failure; the records are then empty.
-    static OwnerPtr<IBody> UniteAll(const std::vector<const IBody*>& bodies,
-                                    std::vector<BoolResultFaceSourceData>& faceRecords,
-                                    std::vector<BoolResultEdgeSourceData>& edgeRecords, double tolerance);
 
     // Merges faces that lie on one surface and touch, and edges that lie on
     // one curve, in place. A merged face or edge keeps the topology id of its

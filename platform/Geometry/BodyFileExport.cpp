@@ -1,20 +1,27 @@
 // STEP and STL files of bodies, for the host program.
 #include "platform/Geometry/BodyFileExport.h"
 
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_SequenceOfPrinters.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepData_StepModel.hxx>
 #include <StlAPI_Writer.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 
 #include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
@@ -53,18 +60,88 @@ private:
     Message_SequenceOfPrinters m_printers;
 };
 
+// Several bodies go into one compound: each transfer would be a product of
+// its own, and the file describes one.
+TopoDS_Shape OneShape(const std::vector<TopoDS_Shape>& shapes) {
+    if (shapes.size() == 1)
+        return shapes.front();
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const auto& shape : shapes)
+        builder.Add(compound, shape);
+    return compound;
+}
+
+// The writer's setting is global; kept only for the transfer.
+class CompoundAsOnePart {
+public:
+    CompoundAsOnePart() : m_previous(Interface_Static::IVal(kAssemblyMode)) {
+        Interface_Static::SetIVal(kAssemblyMode, 0);
+    }
+    ~CompoundAsOnePart() { Interface_Static::SetIVal(kAssemblyMode, m_previous); }
+    CompoundAsOnePart(const CompoundAsOnePart&) = delete;
+    CompoundAsOnePart& operator=(const CompoundAsOnePart&) = delete;
+
+private:
+    static constexpr const char* kAssemblyMode = "write.step.assembly";
+    Standard_Integer m_previous;
+};
+
+Handle(TCollection_HAsciiString) StepText(const std::string& text) { return new TCollection_HAsciiString(text.c_str()); }
+
+// The writer names each product after a counter of the whole process, so the
+// same bodies would get another name in each file: name them here instead.
+void NameProducts(const Handle(StepData_StepModel)& model, const std::string& name) {
+    for (Standard_Integer i = 1; i <= model->NbEntities(); ++i) {
+        const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model->Value(i));
+        if (product.IsNull())
+            continue;
+        product->SetId(StepText(name));
+        product->SetName(StepText(name));
+    }
+}
+
+std::string UtcTimeStampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// The writer's own header names the kernel as the file's maker and fills
+// author and organisation with placeholders.
+void DescribeFile(const Handle(StepData_StepModel)& model, const std::string& path,
+                  const StepFileDescription& description) {
+    APIHeaderSection_MakeHeader header(model);
+    header.SetName(StepText(std::filesystem::path(path).filename().string()));
+    header.SetTimeStamp(StepText(UtcTimeStampNow()));
+    header.SetAuthorValue(1, StepText(description.author));
+    header.SetOrganizationValue(1, StepText(description.organization));
+    header.SetOriginatingSystem(StepText(description.originatingSystem));
+    header.SetAuthorisation(StepText(std::string()));
+    header.Apply(model);
+}
+
 }  // namespace
 
-bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const std::string& path) {
+bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const std::string& path,
+                               const StepFileDescription& description) {
     std::vector<TopoDS_Shape> shapes;
     if (path.empty() || !CollectShapes(bodies, shapes))
         return false;
     try {
         QuietKernel quiet;
         STEPControl_Writer writer;
-        for (const auto& shape : shapes)
-            if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
+        {
+            CompoundAsOnePart onePart;
+            if (writer.Transfer(OneShape(shapes), STEPControl_AsIs) != IFSelect_RetDone)
                 return false;
+        }
+        NameProducts(writer.Model(), description.productName);
+        DescribeFile(writer.Model(), path, description);
         return writer.Write(path.c_str()) == IFSelect_RetDone;
     } catch (...) {
         detail::WarnKernelException("zarn::BodyFileExport::WriteStep");

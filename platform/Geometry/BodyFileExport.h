@@ -8,11 +8,23 @@
 
 namespace zarn {
 
+// What a STEP file says about itself besides its shapes. Texts are UTF-8;
+// an empty one is written empty.
+struct StepFileDescription {
+    std::string productName;        // the name and id of the file's one product
+    std::string originatingSystem;  // the program that made the file, with its version
+    std::string author;
+    std::string organization;
+};
+
 class BodyFileExport {
 public:
-    // All bodies into one STEP (AP214) file. False for an empty list, a null
-    // body, or a failure to write.
-    static bool WriteStep(const std::vector<const IBody*>& bodies, const std::string& path);
+    // All bodies as one product into one STEP (AP214) file. Its header names
+    // the file by its name without folder and holds the time of writing (UTC,
+    // ISO 8601): two writes of the same bodies and description differ only
+    // there. False for an empty list, a null body, or a failure to write.
+    static bool WriteStep(const std::vector<const IBody*>& bodies, const std::string& path,
+                          const StepFileDescription& description);
     // All bodies, meshed with the given chord deviation (model units), into
     // one binary STL file. The bodies themselves are not changed. False as
     // for WriteStep or for a deflection not greater than 0.

@@ -1,12 +1,14 @@
 // Reading family files. The path is opened exactly as given: no search path,
-// no added extension. The file is read whole, up to a size bound, and parsed
-// before anything is added to the document, so a bad file changes nothing.
+// no added extension. Paths are wide texts whose file-system form is their
+// UTF-8, whatever the process locale. The file is read whole if it is a
+// regular file within a size bound, and parsed before anything is added to
+// the document, so a bad file changes nothing.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "platform/DevService/RegularFile.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
 #include "platform/Model/IDocument.h"
@@ -16,6 +18,14 @@ namespace zarn {
 namespace {
 
 constexpr std::uintmax_t kMaxFamilyFileSize = 4u * 1024u * 1024u;
+// A placement moves and turns a type's box; coordinates beyond this bound
+// would lose the box's size to rounding or overflow on the way.
+constexpr double kMaxBoxCoordinate = 1e9;
+
+bool FitsPlacement(const Vector3d& point) {
+    return std::fabs(point.X()) <= kMaxBoxCoordinate && std::fabs(point.Y()) <= kMaxBoxCoordinate &&
+           std::fabs(point.Z()) <= kMaxBoxCoordinate;
+}
 
 bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
     if (!value.is_array() || value.size() != 3)
@@ -32,7 +42,8 @@ bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
     return true;
 }
 
-bool ParseFamily(const std::string& text, std::vector<FamilyTypeDescription>& types, std::wstring& error) {
+bool ParseFamily(const std::string& text, const std::wstring& path, std::vector<FamilyTypeDescription>& types,
+                 std::wstring& error) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = L"the family file is not a JSON object";
@@ -67,33 +78,35 @@ bool ParseFamily(const std::string& text, std::vector<FamilyTypeDescription>& ty
             error = L"a family type has no valid box";
             return false;
         }
+        if (!FitsPlacement(lo) || !FitsPlacement(hi)) {
+            error = L"the family type \"" + StringUtil::FromUtf8(name->get<std::string>()) + L"\" of " + path +
+                    L" has a box beyond \u00B11e9 mm";
+            return false;
+        }
         types.push_back(FamilyTypeDescription{StringUtil::FromUtf8(name->get<std::string>()), Box3d(lo, hi)});
     }
     return true;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text, std::wstring& error) {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        error = L"cannot open the family file " + path.wstring();
+bool ReadWholeFile(const std::wstring& path, std::string& text, std::wstring& error) {
+    switch (ReadRegularFile(StringUtil::ToUtf8(path), kMaxFamilyFileSize, text)) {
+    case RegularFileStatus::Read:
+        return true;
+    case RegularFileStatus::CannotOpen:
+        error = L"cannot open the family file " + path;
         return false;
-    }
-    std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code || size > kMaxFamilyFileSize) {
-        error = L"the family file is too large: " + path.wstring();
+    case RegularFileStatus::NotRegular:
+        error = L"the family file " + path + L" is not a regular file";
         return false;
-    }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        error = L"cannot open the family file " + path.wstring();
+    case RegularFileStatus::TooLarge:
+        error = L"the family file " + path + L" is larger than the " +
+                StringUtil::FromUtf8(DescribeByteCount(kMaxFamilyFileSize)) + L" limit";
         return false;
+    case RegularFileStatus::CannotRead:
+        break;
     }
-    text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        error = L"cannot read the family file " + path.wstring();
-        return false;
-    }
-    return true;
+    error = L"cannot read the family file " + path;
+    return false;
 }
 
 nlohmann::json PointToJson(const Vector3d& point) { return nlohmann::json::array({point.X(), point.Y(), point.Z()}); }
@@ -109,7 +122,8 @@ bool FamilyUtils::WriteFamilyFile(const std::wstring& path, const std::vector<Fa
             error = L"a family type has no name";
             return false;
         }
-        if (type.box.IsEmpty() || !type.box.GetMinPoint().IsFinite() || !type.box.GetMaxPoint().IsFinite()) {
+        if (type.box.IsEmpty() || !type.box.GetMinPoint().IsFinite() || !type.box.GetMaxPoint().IsFinite() ||
+            !FitsPlacement(type.box.GetMinPoint()) || !FitsPlacement(type.box.GetMaxPoint())) {
             error = L"a family type has no valid box";
             return false;
         }
@@ -117,7 +131,7 @@ bool FamilyUtils::WriteFamilyFile(const std::wstring& path, const std::vector<Fa
         list.push_back({{"name", StringUtil::ToUtf8(type.name)}, {"box", box}});
     }
     const nlohmann::json root = {{"format", "zarn-family"}, {"version", 1}, {"types", list}};
-    std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream stream(std::filesystem::path(StringUtil::ToUtf8(path)), std::ios::binary | std::ios::trunc);
     if (stream)
         stream << root.dump(2) << '\n';
     if (!stream) {
@@ -138,13 +152,12 @@ IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, 
         error = L"no family file path";
         return nullptr;
     }
-    std::filesystem::path file(path);
-    std::wstring name = file.stem().wstring();
+    const std::wstring name = StringUtil::FromUtf8(std::filesystem::path(StringUtil::ToUtf8(path)).stem().string());
     if (IFamily* loaded = IFamily::GetFamilyByName(document, name))
         return loaded;
     std::string text;
     std::vector<FamilyTypeDescription> types;
-    if (!ReadWholeFile(file, text, error) || !ParseFamily(text, types, error))
+    if (!ReadWholeFile(path, text, error) || !ParseFamily(text, path, types, error))
         return nullptr;
 
     Family* family = DocUtil::CreateElement<Family>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());

@@ -66,7 +66,7 @@ void DrawingFrameFamily::InitializeObject() {
 
 void DrawingFrameFamily::ReportParents(zarn::IElementParentReporter& reporter) const {
     tolv::FamForm::ReportParents(reporter);
-    if (!ReportFamilyManagerParent({kUnit, "tq::DrawingFrameFamily::ReportParents"}, *this, reporter))
+    if (!ReportFamilyManagerParent(TQ_WARNING_SITE(kUnit, "tq::DrawingFrameFamily::ReportParents"), *this, reporter))
         return;
     reporter.ReportReference(GetWideLineStyleId__());
     reporter.ReportReference(GetFrameLineStyleId__());
@@ -75,15 +75,16 @@ void DrawingFrameFamily::ReportParents(zarn::IElementParentReporter& reporter) c
 // --- regeneration ---------------------------------------------------------------
 
 void DrawingFrameFamilyRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
-    const WarningSite site{kUnit, "tq::DrawingFrameFamilyRegenerationBehavior::GetCalculators"};
+    const char* const function = "tq::DrawingFrameFamilyRegenerationBehavior::GetCalculators";
     const DrawingFrameFamily* frame = zarn::QueryAs<DrawingFrameFamily>(GetOwnerElement());
     if (!frame) {
-        TQ_WARN(kUnit, site.function, L"Element为空。");
+        TQ_WARN(kUnit, function, L"Element为空。");
         return;
     }
     zarn::ElementRegenerationBehavior::GetCalculators(calculators);
     if (calculators)
-        AddGRepCalculator(site, *frame, *calculators, &CreateDrawingFrameFamilyGRepCalculator);
+        AddGRepCalculator(TQ_WARNING_SITE(kUnit, function), *frame, *calculators,
+                          &CreateDrawingFrameFamilyGRepCalculator);
 }
 
 void DrawingFrameFamily::ComputeGRep() {

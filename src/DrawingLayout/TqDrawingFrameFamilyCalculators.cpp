@@ -39,14 +39,14 @@ void DrawingFrameFamilyGRepCalculator::Execute() {
 }
 
 void DrawingFrameFamilyGRepCalculator::ReportInputDataIds(std::vector<zarn::RegenDataId>& dataIds) const {
-    const WarningSite site{kUnit, "tq::DrawingFrameFamilyGRepCalculator::ReportInputDataIds"};
+    const char* const function = "tq::DrawingFrameFamilyGRepCalculator::ReportInputDataIds";
     const DrawingFrameFamily* target = GetTarget();
     if (!target) {
-        TQ_WARN(kUnit, site.function, L"目标为空");
+        TQ_WARN(kUnit, function, L"目标为空");
         return;
     }
-    ReportFamilyInputs(site, target->GetDocument(), L"pDoc为无效参数", TypeNameInput::EvenWithoutParameters,
-                       dataIds);
+    ReportFamilyInputs(TQ_WARNING_SITE(kUnit, function), target->GetDocument(), L"pDoc为无效参数",
+                       TypeNameInput::EvenWithoutParameters, dataIds);
 }
 
 zarn::OwnerPtr<zarn::ICalculator> CreateDrawingFrameFamilyGRepCalculator(zarn::IDocument* document,

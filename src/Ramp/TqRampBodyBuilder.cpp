@@ -80,7 +80,6 @@ void RampBodyBuilder::SetRampContour(zarn::OwnerPtr<RampContour> opRampContour) 
 }
 
 void RampBodyBuilder::SetBooleanOperation(SourceTrackingBoolean boolean) { m_boolean = std::move(boolean); }
-void RampBodyBuilder::SetUnionOperation(SourceTrackingUnion unite) { m_union = std::move(unite); }
 
 bool RampBodyBuilder::IsParametersValid() const {
     return IsPositiveLength(m_landingThickness) && IsPositiveLength(m_segmentThickness);
@@ -122,8 +121,7 @@ void RampBodyBuilder::UniteBodies(BodyList& bodies) {
         TQ_WARN(kUnit, kFunction, L"pRampTopoTrackingInfo为空");
         return;
     }
-    TrackedUniteIntoFirst(kUnit, {kFunction, L"坡段平台形体合并失败"}, bodies, m_opRampTopoTrackingInfo.get(), m_union,
-                          m_boolean);
+    TrackedUniteChain(kUnit, {kFunction, L"坡段平台形体合并失败"}, bodies, m_opRampTopoTrackingInfo.get(), m_boolean);
 }
 
 bool RampBodyBuilder::BuildSegmentBodys(BodyList& bodies) {

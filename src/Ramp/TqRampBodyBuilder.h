@@ -76,9 +76,6 @@ public:
     // chain (with its source records); the platform's when empty. Lets tests
     // make a step fail.
     void SetBooleanOperation(SourceTrackingBoolean boolean);
-    // The one union of all bodies that is tried before the chain of two-body
-    // unions; the platform's when empty. Lets tests make it fail.
-    void SetUnionOperation(SourceTrackingUnion unite);
 
 private:
     friend class RampBodyBuilderTestAccess;
@@ -89,10 +86,10 @@ private:
                                                       const RampSegmentSection* pSection, int segmentIndex);
     zarn::OwnerPtr<zarn::IBody> CreateSegmentExtrudeBody(const RampPositionLine* pPositionLine,
                                                          const RampSegmentSection* pSection, int segmentIndex);
-    // Unites the list into its first entry in one union, or where that fails
-    // by a chain from the back: the first with the last, then with the new
-    // last, and so on. The chain stops at its first failure, leaving the union
-    // so far first and the rest behind it.
+    // Unites the list into its first entry by a chain from the back: the
+    // first with the last, then with the new last, and so on. The chain stops
+    // at its first failure, leaving the union so far first and the rest
+    // behind it.
     void UniteBodies(std::vector<zarn::OwnerPtr<zarn::IBody>>& bodies);
 
     double m_landingThickness = 0.0;
@@ -101,7 +98,6 @@ private:
     // One list for every body and boolean of the builder, so ids grow across all of them.
     zarn::OwnerPtr<StairBodyTopoTrackingInfos> m_opRampTopoTrackingInfo;
     SourceTrackingBoolean m_boolean;
-    SourceTrackingUnion m_union;
 };
 
 }  // namespace tq

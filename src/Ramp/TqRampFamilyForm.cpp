@@ -62,42 +62,45 @@ RampFamilyForm::RampFamilyForm() { InitializeObject(); }
 RampFamilyForm::~RampFamilyForm() = default;
 
 RampFamilyForm* RampFamilyForm::Create(zarn::IDocument* document) {
-    return CreateFamilyForm<RampFamilyForm>({kUnit, "tq::RampFamilyForm::Create"}, document,
+    return CreateFamilyForm<RampFamilyForm>(TQ_WARNING_SITE(kUnit, "tq::RampFamilyForm::Create"), document,
                                             L"pRamp->GetBasicInformation()为空");
 }
 
 void RampFamilyForm::InitializeObject() {
+    const char* const function = "tq::RampFamilyForm::InitializeObject";
     InitializeFamilyForm<RampFamilyFormCopyStrategyComponent, RampFamilyFormTransformationComponent,
-                         RampFamilyFormRegenerationBehavior>({kUnit, "tq::RampFamilyForm::InitializeObject"}, *this);
+                         RampFamilyFormRegenerationBehavior>(TQ_WARNING_SITE(kUnit, function), *this);
 }
 
 void RampFamilyForm::ReportParents(zarn::IElementParentReporter& reporter) const {
     tolv::FamForm::ReportParents(reporter);
-    ReportFamilyManagerParent({kUnit, "tq::RampFamilyForm::ReportParents"}, *this, reporter);
+    ReportFamilyManagerParent(TQ_WARNING_SITE(kUnit, "tq::RampFamilyForm::ReportParents"), *this, reporter);
 }
 
 void RampFamilyForm::ComputeGRep() {
-    const WarningSite site{kUnit, "tq::RampFamilyForm::ComputeGRep"};
+    const char* const function = "tq::RampFamilyForm::ComputeGRep";
     zarn::IDocument* document = GetDocument();
     tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
     if (!manager) {
-        TQ_WARN(kUnit, site.function, L"pFamilyManager为空");
+        TQ_WARN(kUnit, function, L"pFamilyManager为空");
         return;
     }
     RampBodyBuilder builder;
-    const zarn::Parameter* parameter =
-        ReadFamilyParameter(site, document, *manager, GetParamDef_RampLandingThicknessBuiltInParameter());
+    const zarn::Parameter* parameter = ReadFamilyParameter(TQ_WARNING_SITE(kUnit, function), document, *manager,
+                                                           GetParamDef_RampLandingThicknessBuiltInParameter());
     if (!parameter)
         return;
     builder.SetLandingThickness(parameter->GetDouble());
-    if (!(parameter = ReadFamilyParameter(site, document, *manager, GetParamDef_RampSegmentThicknessBuiltInParameter())))
+    if (!(parameter = ReadFamilyParameter(TQ_WARNING_SITE(kUnit, function), document, *manager,
+                                          GetParamDef_RampSegmentThicknessBuiltInParameter())))
         return;
     builder.SetSegmentThickness(parameter->GetDouble());
-    if (!(parameter = ReadFamilyParameter(site, document, *manager, GetParamDef_RampContourBuiltInParameter())))
+    if (!(parameter = ReadFamilyParameter(TQ_WARNING_SITE(kUnit, function), document, *manager,
+                                          GetParamDef_RampContourBuiltInParameter())))
         return;
     const RampContour* contour = zarn::QueryAs<RampContour>(parameter->GetCustomData());
     if (!contour) {
-        TQ_WARN(kUnit, site.function, L"pRampContour为空");
+        TQ_WARN(kUnit, function, L"pRampContour为空");
         return;
     }
     // The builder works on a copy: the family's own contour stays as it is.
@@ -109,10 +112,10 @@ void RampFamilyForm::ComputeGRep() {
     }
     zarn::OwnerPtr<zarn::IGraphicsElementShape> shape = builder.BuildRampGrep();
     if (!shape) {
-        TQ_WARN(kUnit, site.function, L"BuildRampGrep失败");
+        TQ_WARN(kUnit, function, L"BuildRampGrep失败");
         return;
     }
-    InstallFormShape(site, *this, std::move(shape));
+    InstallFormShape(TQ_WARNING_SITE(kUnit, function), *this, std::move(shape));
 }
 
 // --- components -------------------------------------------------------------
@@ -120,20 +123,20 @@ void RampFamilyForm::ComputeGRep() {
 void RampFamilyFormCopyStrategyComponent::Report(const zarn::ICopyContext& context,
                                                  zarn::ICopyStrategyReporter& reporter) const {
     tolv::FamFormCopyStrategyComponent::Report(context, reporter);
-    CheckCopiedOwnerIs<RampFamilyForm>({kUnit, "tq::RampFamilyFormCopyStrategyComponent::Report"}, GetDocument(),
-                                        GetOwnerElementId());
+    CheckCopiedOwnerIs<RampFamilyForm>(TQ_WARNING_SITE(kUnit, "tq::RampFamilyFormCopyStrategyComponent::Report"),
+                                       GetDocument(), GetOwnerElementId());
 }
 
 void RampFamilyFormRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
-    const WarningSite site{kUnit, "tq::RampFamilyFormRegenerationBehavior::GetCalculators"};
+    const char* const function = "tq::RampFamilyFormRegenerationBehavior::GetCalculators";
     const RampFamilyForm* form = zarn::QueryAs<RampFamilyForm>(GetOwnerElement());
     if (!form) {
-        TQ_WARN(kUnit, site.function, L"pElement为空");
+        TQ_WARN(kUnit, function, L"pElement为空");
         return;
     }
     zarn::ElementRegenerationBehavior::GetCalculators(calculators);
     if (calculators && !form->GetIsEditingSketch())
-        AddGRepCalculator(site, *form, *calculators, &CreateRampFamilyFormGRepCalculator);
+        AddGRepCalculator(TQ_WARNING_SITE(kUnit, function), *form, *calculators, &CreateRampFamilyFormGRepCalculator);
 }
 
 }  // namespace tq

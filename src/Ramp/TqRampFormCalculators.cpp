@@ -35,12 +35,13 @@ void RampFamilyFormGRepCalculator::Execute() {
 }
 
 void RampFamilyFormGRepCalculator::ReportInputDataIds(std::vector<zarn::RegenDataId>& dataIds) const {
-    const WarningSite site{kUnit, "tq::RampFamilyFormGRepCalculator::ReportInputDataIds"};
+    const char* const function = "tq::RampFamilyFormGRepCalculator::ReportInputDataIds";
     if (!GetTarget()) {
-        TQ_WARN(kUnit, site.function, L"目标为空");
+        TQ_WARN(kUnit, function, L"目标为空");
         return;
     }
-    ReportFamilyInputs(site, GetDocument(), L"pDoc为空", TypeNameInput::OnlyWithParameters, dataIds);
+    ReportFamilyInputs(TQ_WARNING_SITE(kUnit, function), GetDocument(), L"pDoc为空", TypeNameInput::OnlyWithParameters,
+                       dataIds);
 }
 
 zarn::OwnerPtr<zarn::ICalculator> CreateRampFamilyFormGRepCalculator(zarn::IDocument* document,

@@ -179,8 +179,7 @@ void StairBodyBuilder::UniteBodies(BodyList& bodies) {
         return;
     }
     // A failed union leaves the rest as bodies of their own.
-    TrackedUniteIntoFirst(kUnit, {kFunction, L"梯段平台形体合并失败"}, bodies, m_opStairTopoTrackingInfo.get(), m_union,
-                          m_boolean);
+    TrackedUniteChain(kUnit, {kFunction, L"梯段平台形体合并失败"}, bodies, m_opStairTopoTrackingInfo.get(), m_boolean);
 }
 
 bool StairBodyBuilder::BuildFlightsBodys(BodyList& bodies) {

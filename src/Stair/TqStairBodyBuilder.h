@@ -87,12 +87,6 @@ public:
         const zarn::IBody*, const zarn::IBody*, zarn::BodyBooleanOperation,
         std::vector<zarn::BoolResultFaceSourceData>&, std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
     void SetBooleanOperation(BooleanOperation boolean) { m_boolean = std::move(boolean); }
-    // The one union of all bodies that is tried before the chain of
-    // two-body unions; the platform's when empty. Lets tests make it fail.
-    using UnionOperation = std::function<zarn::OwnerPtr<zarn::IBody>(
-        const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
-        std::vector<zarn::BoolResultEdgeSourceData>&, double)>;
-    void SetUnionOperation(UnionOperation unite) { m_union = std::move(unite); }
 
 private:
     bool BuildRightFlightsSidePoints(int flightIndex, FlightsSideShape& shape);
@@ -111,7 +105,6 @@ private:
     // One list for the whole build, so ids grow across all bodies.
     zarn::OwnerPtr<StairBodyTopoTrackingInfos> m_opStairTopoTrackingInfo;
     BooleanOperation m_boolean;
-    UnionOperation m_union;
 };
 
 }  // namespace tq

@@ -62,31 +62,32 @@ StairFamilyForm::StairFamilyForm() { InitializeObject(); }
 StairFamilyForm::~StairFamilyForm() = default;
 
 StairFamilyForm* StairFamilyForm::Create(zarn::IDocument* document) {
-    return CreateFamilyForm<StairFamilyForm>({kUnit, "tq::StairFamilyForm::Create"}, document,
+    return CreateFamilyForm<StairFamilyForm>(TQ_WARNING_SITE(kUnit, "tq::StairFamilyForm::Create"), document,
                                              L"pStair->GetBasicInformation()为空");
 }
 
 void StairFamilyForm::InitializeObject() {
+    const char* const function = "tq::StairFamilyForm::InitializeObject";
     InitializeFamilyForm<StairFamilyFormCopyStrategyComponent, StairFamilyFormTransformationComponent,
-                         StairFamilyFormRegenerationBehavior>({kUnit, "tq::StairFamilyForm::InitializeObject"}, *this);
+                         StairFamilyFormRegenerationBehavior>(TQ_WARNING_SITE(kUnit, function), *this);
 }
 
 void StairFamilyForm::ReportParents(zarn::IElementParentReporter& reporter) const {
     tolv::FamForm::ReportParents(reporter);
-    ReportFamilyManagerParent({kUnit, "tq::StairFamilyForm::ReportParents"}, *this, reporter);
+    ReportFamilyManagerParent(TQ_WARNING_SITE(kUnit, "tq::StairFamilyForm::ReportParents"), *this, reporter);
 }
 
 void StairFamilyForm::ComputeGRep() {
-    const WarningSite site{kUnit, "tq::StairFamilyForm::ComputeGRep"};
+    const char* const function = "tq::StairFamilyForm::ComputeGRep";
     zarn::IDocument* document = GetDocument();
     tolv::FamFamilyManager* manager = tolv::FamFamilyManager::GetFamilyManagerFW(document);
     if (!manager) {
-        TQ_WARN(kUnit, site.function, L"pFamilyManager为空");
+        TQ_WARN(kUnit, function, L"pFamilyManager为空");
         return;
     }
     StairBodyBuilder builder;
     auto read = [&](const zarn::IParameterDefinition* definition) {
-        return ReadFamilyParameter(site, document, *manager, definition);
+        return ReadFamilyParameter(TQ_WARNING_SITE(kUnit, function), document, *manager, definition);
     };
 
     const zarn::Parameter* parameter = read(GetParamDef_TqStairLandingThicknessBuiltInParameter());
@@ -111,7 +112,7 @@ void StairFamilyForm::ComputeGRep() {
     const zarn::IParameterCustomData* customData = parameter->GetCustomData();
     const StairCustomData* contour = zarn::QueryAs<StairCustomData>(customData);
     if (!contour) {
-        TQ_WARN(kUnit, site.function, L"获取参数失败");
+        TQ_WARN(kUnit, function, L"获取参数失败");
         return;
     }
     builder.SetStairCustomData(zarn::OwnerPtrCast<StairCustomData>(contour->Clone()));
@@ -122,10 +123,10 @@ void StairFamilyForm::ComputeGRep() {
     }
     zarn::OwnerPtr<zarn::IGraphicsElementShape> shape = builder.BuildStairGrep();
     if (!shape) {
-        TQ_WARN(kUnit, site.function, L"BuildStairGrep失败");
+        TQ_WARN(kUnit, function, L"BuildStairGrep失败");
         return;
     }
-    InstallFormShape(site, *this, std::move(shape));
+    InstallFormShape(TQ_WARNING_SITE(kUnit, function), *this, std::move(shape));
 }
 
 // --- components -------------------------------------------------------------
@@ -133,16 +134,16 @@ void StairFamilyForm::ComputeGRep() {
 void StairFamilyFormCopyStrategyComponent::Report(const zarn::ICopyContext& context,
                                                   zarn::ICopyStrategyReporter& reporter) const {
     tolv::FamFormCopyStrategyComponent::Report(context, reporter);
-    CheckCopiedOwnerIs<StairFamilyForm>({kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report"}, GetDocument(),
-                                        GetOwnerElementId());
+    CheckCopiedOwnerIs<StairFamilyForm>(TQ_WARNING_SITE(kUnit, "tq::StairFamilyFormCopyStrategyComponent::Report"),
+                                        GetDocument(), GetOwnerElementId());
 }
 
 void StairFamilyFormRegenerationBehavior::GetCalculators(zarn::ICalculatorCollection* calculators) const {
     const StairFamilyForm* form = zarn::QueryAs<StairFamilyForm>(GetOwnerElement());
     zarn::ElementRegenerationBehavior::GetCalculators(calculators);
     if (form && calculators && !form->GetIsEditingSketch())
-        AddGRepCalculator({kUnit, "tq::StairFamilyFormRegenerationBehavior::GetCalculators"}, *form, *calculators,
-                          &CreateStairFamilyFormGRepCalculator);
+        AddGRepCalculator(TQ_WARNING_SITE(kUnit, "tq::StairFamilyFormRegenerationBehavior::GetCalculators"), *form,
+                          *calculators, &CreateStairFamilyFormGRepCalculator);
 }
 
 }  // namespace tq

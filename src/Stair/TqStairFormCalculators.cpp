@@ -35,13 +35,14 @@ void StairFamilyFormGRepCalculator::Execute() {
 }
 
 void StairFamilyFormGRepCalculator::ReportInputDataIds(std::vector<zarn::RegenDataId>& dataIds) const {
-    const WarningSite site{kUnit, "tq::StairFamilyFormGRepCalculator::ReportInputDataIds"};
+    const char* const function = "tq::StairFamilyFormGRepCalculator::ReportInputDataIds";
     const StairFamilyForm* target = GetTarget();
     if (!target) {
-        TQ_WARN(kUnit, site.function, L"目标为空");
+        TQ_WARN(kUnit, function, L"目标为空");
         return;
     }
-    ReportFamilyInputs(site, target->GetDocument(), L"pDoc为无效参数", TypeNameInput::OnlyWithParameters, dataIds);
+    ReportFamilyInputs(TQ_WARNING_SITE(kUnit, function), target->GetDocument(), L"pDoc为无效参数",
+                       TypeNameInput::OnlyWithParameters, dataIds);
 }
 
 zarn::OwnerPtr<zarn::ICalculator> CreateStairFamilyFormGRepCalculator(zarn::IDocument* document,

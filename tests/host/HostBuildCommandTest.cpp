@@ -1,14 +1,17 @@
 // The host program's build and demo jobs, run as a separate process the way
 // a user runs them.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/host/SvgDocument.h"
+#include "tests/support/StepRecords.h"
 #include "tests/src/Stair/ReferenceFlight.h"
 
 namespace {
@@ -45,8 +49,10 @@ protected:
     int Host(const std::string& words) {
         const fs::path out = m_work / "stdout.txt";
         const fs::path err = m_work / "stderr.txt";
-        const std::string command =
-            std::string("'") + DORVANE_HOST_PATH + "' " + words + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        // A run that hangs fails its test (status 124) instead of the suite.
+        const std::string guard = m_timeLimit > 0 ? "timeout -k 5 " + std::to_string(m_timeLimit) + " " : "";
+        const std::string command = guard + "'" + DORVANE_HOST_PATH + "' " + words + " >'" + out.string() + "' 2>'" +
+                                    err.string() + "'";
         const int status = std::system(command.c_str());
         m_stdout = ReadText(out);
         m_stderr = ReadText(err);
@@ -61,6 +67,7 @@ protected:
 
     fs::path m_work;
     fs::path m_out;
+    int m_timeLimit = 0;  // seconds; 0: none
     std::string m_stdout;
     std::string m_stderr;
 };
@@ -163,6 +170,52 @@ TEST_F(HostBuildCommandTest, TheReferenceFlightBuildsOneNodeWithItsVolume) {
               Json::array({"straight-flight.step", "straight-flight.stl", "straight-flight.summary.json"}));
 }
 
+struct SheetSize {
+    double width;
+    double height;
+};
+
+// The shipped frames' sheets, in mm as drawn: A1 landscape, and A3
+// (297 x 420) with its long side lengthened by half, portrait.
+const std::map<std::string, SheetSize> kSheetSizes = {
+    {"a1-landscape-frame", {841, 594}},
+    {"a3-portrait-frame", {297, 630}},
+};
+
+// The SVG's page is the sheet: its size in mm, and a view that is the sheet
+// edge's outline.
+testing::AssertionResult PrintsAtItsSheetSize(const std::string& text, const SheetSize& sheet) {
+    const svgtest::SvgDocument svg = svgtest::ParseSvg(text);
+    if (!svg.wellFormed || svg.root != "svg")
+        return testing::AssertionFailure() << "no SVG document: " << svg.error;
+    const auto& page = svg.elements[0].attributes;
+    std::ostringstream size;
+    size << sheet.width << "mm x " << sheet.height << "mm";
+    if (page.at("width") + " x " + page.at("height") != size.str())
+        return testing::AssertionFailure() << "the page is " << page.at("width") << " x " << page.at("height");
+    double edgeMin[2] = {HUGE_VAL, HUGE_VAL};
+    double edgeMax[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (const svgtest::Element* line : svg.All("line", "sheet-edge")) {
+        for (const char* end : {"1", "2"}) {
+            const double point[2] = {std::stod(line->attributes.at(std::string("x") + end)),
+                                     std::stod(line->attributes.at(std::string("y") + end))};
+            for (int axis = 0; axis < 2; ++axis) {
+                edgeMin[axis] = std::min(edgeMin[axis], point[axis]);
+                edgeMax[axis] = std::max(edgeMax[axis], point[axis]);
+            }
+        }
+    }
+    std::istringstream view(page.at("viewBox"));
+    double x = 0, y = 0, width = 0, height = 0;
+    view >> x >> y >> width >> height;
+    if (x != edgeMin[0] || y != edgeMin[1] || width != sheet.width || height != sheet.height ||
+        edgeMax[0] - edgeMin[0] != sheet.width || edgeMax[1] - edgeMin[1] != sheet.height)
+        return testing::AssertionFailure() << "the view " << page.at("viewBox") << " is not the sheet edge's outline "
+                                           << edgeMin[0] << ' ' << edgeMin[1] << " to " << edgeMax[0] << ' '
+                                           << edgeMax[1];
+    return testing::AssertionSuccess();
+}
+
 TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
     ASSERT_EQ(Host("demo --out '" + m_out.string() + "'"), 0) << m_stderr;
     EXPECT_TRUE(fs::exists(m_out / "parameters.tsv"));
@@ -178,7 +231,7 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
         if (scenario["kind"] == "frame") {
             // A frame draws lines, not bodies: its picture instead of STEP and STL.
             ++frames;
-            EXPECT_TRUE(fs::exists(m_out / (name + ".svg")));
+            EXPECT_TRUE(PrintsAtItsSheetSize(ReadText(m_out / (name + ".svg")), kSheetSizes.at(name)));
             EXPECT_FALSE(fs::exists(m_out / (name + ".step")));
             const Json summary = ReadSummary(m_out / (name + ".summary.json"));
             ASSERT_EQ(summary["nodes"].size(), 1u);
@@ -188,8 +241,16 @@ TEST_F(HostBuildCommandTest, TheDemoBuildsEveryShippedExample) {
             EXPECT_TRUE(summary["warnings"].empty()) << summary["warnings"].dump(1);
             continue;
         }
-        EXPECT_TRUE(fs::exists(m_out / (name + ".step")));
         EXPECT_TRUE(fs::exists(m_out / (name + ".stl")));
+        const auto step = steptest::ReadStepRecords(ReadText(m_out / (name + ".step")));
+        const auto products = steptest::RecordsOfType(step, "PRODUCT");
+        ASSERT_EQ(products.size(), 1u);
+        EXPECT_EQ(steptest::Unquoted(products[0].parameters.at(1)), name) << "the product's name";
+        const auto header = steptest::RecordsOfType(step, "FILE_NAME");
+        ASSERT_EQ(header.size(), 1u);
+        ASSERT_EQ(header[0].parameters.size(), 7u);
+        EXPECT_EQ(steptest::Unquoted(header[0].parameters[0]), name + ".step");
+        EXPECT_EQ(steptest::Unquoted(header[0].parameters[5]), std::string("dorvane-host ") + DORVANE_HOST_VERSION);
         const Json summary = ReadSummary(m_out / (name + ".summary.json"));
         ASSERT_FALSE(summary["nodes"].empty());
         for (const Json& node : summary["nodes"]) {
@@ -458,6 +519,142 @@ TEST_F(HostBuildCommandTest, AFamilyFileThatCannotBeUsedIsNamedAndNothingIsBuilt
         EXPECT_NE(m_stderr.find(c.named), std::string::npos) << m_stderr;
         EXPECT_FALSE(fs::exists(m_out / "placed.summary.json"));
     }
+}
+
+std::string FrameOf(const std::string& name, const std::string& instances) {
+    return R"({"kind": "frame", "name": ")" + name + R"(", "frameType": 0, "wideCode": 1, "lengthen": 0,
+      "instances": )" + instances + "}";
+}
+
+std::string BoxFamily(const std::string& lo, const std::string& hi) {
+    return R"({"format": "zarn-family", "version": 1, "types": [{"name": "Far", "box": {"min": [)" + lo +
+           R"(], "max": [)" + hi + "]}}]}";
+}
+
+Json Without(Json summary, const char* key) {
+    summary.erase(key);
+    return summary;
+}
+
+// Users keep projects in folders named in their own script; the build does
+// not depend on the process locale (the tests run under "C").
+TEST_F(HostBuildCommandTest, TheShippedFrameBuildsAlikeFromFoldersAndFilesNamedInAnyScript) {
+    const fs::path examples(DORVANE_EXAMPLES_DIR);
+    ASSERT_EQ(Host("build '" + (examples / "a1-landscape-frame.json").string() + "' --out '" + m_out.string() + "'"),
+              0)
+        << m_stderr;
+    const Json shipped = ReadSummary(m_out / "a1-landscape-frame.summary.json");
+    for (const char* folderName : {u8"楼梯", u8"é"}) {
+        SCOPED_TRACE(folderName);
+        const fs::path folder = m_work / folderName;
+        fs::create_directories(folder);
+        for (const char* file : {"a1-landscape-frame.json", "title-block.zfam", "countersign-strip.zfam"})
+            fs::copy_file(examples / file, folder / file);
+        // The title block once more under a Chinese name.
+        fs::copy_file(examples / "title-block.zfam", folder / u8"标题栏.zfam");
+        std::string renamed = ReadText(folder / "a1-landscape-frame.json");
+        renamed.replace(renamed.find("\"title-block.zfam\""), std::strlen("\"title-block.zfam\""), u8"\"标题栏.zfam\"");
+        std::ofstream(folder / u8"图框.json", std::ios::binary) << renamed;
+        for (const char* scenarioName : {"a1-landscape-frame.json", u8"图框.json"}) {
+            SCOPED_TRACE(scenarioName);
+            const fs::path scenario = folder / scenarioName;
+            const fs::path out = folder / "out";
+            ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + out.string() + "'"), 0) << m_stderr;
+            const Json summary = ReadSummary(out / "a1-landscape-frame.summary.json");
+            EXPECT_EQ(summary["scenario"], scenario.string());
+            EXPECT_EQ(Without(summary, "scenario"), Without(shipped, "scenario"));
+            EXPECT_NE(m_stdout.find((out / "a1-landscape-frame.svg").string()), std::string::npos) << m_stdout;
+        }
+    }
+}
+
+// Inputs a user may hand the host by mistake or on purpose, each with its
+// exit status and message; nothing waits on a device or pipe, and inputs
+// beyond the host's limits are refused before anything is built.
+TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
+    const fs::path folder = m_work / "in";
+    fs::create_directories(folder / "sub");
+    fs::copy_file(fs::path(DORVANE_EXAMPLES_DIR) / "title-block.zfam", folder / "title-block.zfam");
+    std::ofstream(folder / "sub" / "title-block.zfam") << BoxFamily("-500, 0, 0", "0, 300, 0");
+    std::ofstream(folder / "wide.zfam") << BoxFamily("-1e308, -1e308, 0", "1e308, 1e308, 0");
+    std::ofstream(folder / "max.zfam") << BoxFamily("-1.7976931348623157e308, 0, 0", "1.7976931348623157e308, 1, 0");
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "pipe.zfam").c_str(), 0600), 0);
+    std::ofstream(folder / "huge.json").close();
+    fs::resize_file(folder / "huge.json", 64u * 1024u * 1024u + 1u);  // sparse: nothing is written
+
+    // 6000 points around a 1200 x 3000 footprint, 3000 along each long side.
+    std::string footprint;
+    for (int i = 0; i < 6000; ++i) {
+        const bool near = i < 3000;
+        const double x = near ? 600 - 0.4 * i : -600 + 0.4 * (i - 3000);
+        footprint += (i ? ", [" : "[") + std::to_string(x) + (near ? ", 0]" : ", 3000]");
+    }
+    std::string copies;
+    for (int i = 0; i < 1000; ++i)
+        copies += std::string(i ? ", " : "") + R"({"section": )" + kFootprint + R"(, "positionLine": )" + kCentreLine +
+                  "}";
+    std::string thick = ReadText(fs::path(DORVANE_EXAMPLES_DIR) / "straight-ramp.json");
+    thick.replace(thick.find("\"landingThickness\": 150"), std::strlen("\"landingThickness\": 150"),
+                  "\"landingThickness\": 1e15");
+
+    const struct {
+        const char* why;
+        std::string scenario;  // a path, or the text of in/NAME.json
+        int status;
+        const std::string* stream;
+        std::string says;
+    } rows[] = {
+        {"device as scenario", "/dev/zero", 1, &m_stderr, "cannot read /dev/zero: not a regular file"},
+        {"FIFO as scenario", (folder / "pipe.json").string(), 1, &m_stderr, "pipe.json: not a regular file"},
+        {"file beyond 64 MiB", (folder / "huge.json").string(), 1, &m_stderr,
+         "huge.json: larger than the 64 MiB limit of an input file"},
+        {"FIFO as family file", FrameOf("fifo", R"([{"familyFile": "pipe.zfam", "name": "x"}])"), 1, &m_stderr,
+         "instances[0].familyFile: " + (folder / "pipe.zfam").string() + " is no family file we can use: the family "
+         "file " + (folder / "pipe.zfam").string() + " is not a regular file"},
+        {"same stem, other file",
+         FrameOf("pair", R"([{"familyFile": "title-block.zfam", "name": "a"},
+                             {"familyFile": "sub/title-block.zfam", "name": "b"}])"), 1, &m_stderr,
+         "instances[1].familyFile: " + (folder / "sub" / "title-block.zfam").string() + " and " +
+             (folder / "title-block.zfam").string() + " (instances[0].familyFile) are different files of one family "
+             "name \"title-block\""},
+        {"NUL in the path", FrameOf("nul", R"([{"familyFile": "title-block.zfam\u0000/not-a-file", "name": "x"}])"), 1,
+         &m_stderr, "instances[0].familyFile: may not hold a NUL character"},
+        {"box of ±1e308", FrameOf("wide", R"([{"familyFile": "wide.zfam", "name": "x"}])"), 1, &m_stderr,
+         "the family type \"Far\" of " + (folder / "wide.zfam").string() + u8" has a box beyond ±1e9 mm"},
+        {"box of ±DBL_MAX", FrameOf("max", R"([{"familyFile": "max.zfam", "name": "x"}])"), 1, &m_stderr,
+         "the family type \"Far\" of " + (folder / "max.zfam").string() + u8" has a box beyond ±1e9 mm"},
+        {"6000-point footprint",
+         RampSegment(R"({"loops": [{"points": [)" + footprint + R"(]}], "width": 1200})", kCentreLine), 1, &m_stderr,
+         "contour.segments[0].section.loops[0].points: 6000 points; a loop may have at most 1000"},
+        {"1000 overlapping copies",
+         R"({"kind": "ramp", "name": "copies", "contour": {"segments": [)" + copies + "]}}", 1, &m_stderr,
+         "contour: holds 1000 segments and landings; a contour may have at most 40"},
+        {"landing 1e15 thick", thick, 0, &m_stdout, "straight-ramp: 1 body, 1 not valid, 0 transaction error(s)"},
+    };
+    m_timeLimit = 120;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        const bool isPath = row.scenario.front() == '/';
+        const fs::path scenario = isPath ? fs::path(row.scenario) : folder / "scenario.json";
+        if (!isPath)
+            std::ofstream(scenario, std::ios::binary) << row.scenario;
+        EXPECT_EQ(Host("build '" + scenario.string() + "' --out '" + m_out.string() + "'"), row.status) << m_stderr;
+        EXPECT_NE(row.stream->find(row.says), std::string::npos) << *row.stream;
+    }
+    // The body is written and warned about, on the command line and in the summary.
+    EXPECT_NE(m_stderr.find("dorvane-host: warning: " + (folder / "scenario.json").string() + ": 1 body, 1 not valid"),
+              std::string::npos)
+        << m_stderr;
+    const Json summary = ReadSummary(m_out / "straight-ramp.summary.json");
+    EXPECT_EQ(summary["warnings"].back(), Json({{"function", "dorvane-host"}, {"message", "1 body, 1 not valid"}}));
+    EXPECT_EQ(summary["nodes"][0]["valid"], false);
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_out))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"straight-ramp.step", "straight-ramp.stl", "straight-ramp.summary.json"}))
+        << "no refused input left a file";
 }
 
 TEST_F(HostBuildCommandTest, ParametersListsTheRegisteredDefinitions) {

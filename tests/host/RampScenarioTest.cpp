@@ -1,5 +1,6 @@
 #include "host/RampScenario.h"
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,60 @@ TEST(RampScenarioTest, LeftOutParametersAndContourStayLeftOut) {
     ASSERT_TRUE(scenario.contour.has_value());
     EXPECT_TRUE(scenario.contour->segments.empty());
     EXPECT_TRUE(scenario.contour->landings.empty());
+}
+
+// n distinct points on a circle, the first repeated at the end when `closed`.
+Json Polygon(std::size_t n, bool closed = false) {
+    Json points = Json::array();
+    for (std::size_t i = 0; i < n + (closed ? 1 : 0); ++i) {
+        const double angle = 2 * std::acos(-1.0) * static_cast<double>(i % n) / static_cast<double>(n);
+        points.push_back({3000 * std::cos(angle), 3000 * std::sin(angle)});
+    }
+    return points;
+}
+
+// A ramp of `count` copies of one segment over the loops.
+Json RampOf(std::size_t count, const Json& loops) {
+    Json ramp = ValidRamp();
+    Json segment = ramp["contour"]["segments"][0];
+    segment["section"]["loops"] = loops;
+    ramp["contour"]["segments"] = Json::array();
+    for (std::size_t i = 0; i < count; ++i)
+        ramp["contour"]["segments"].push_back(segment);
+    ramp["contour"]["landings"] = Json::array();
+    return ramp;
+}
+
+// The host's bounds on a ramp's size: each is taken up to its limit, and one
+// past it is refused with the field and the limit named.
+TEST(RampScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
+    Json lines = Json::array();
+    const Json polygon = Polygon(1001);
+    for (std::size_t i = 0; i < 1001; ++i)
+        lines.push_back(Json::object({{"line", Json::array({polygon[i], polygon[(i + 1) % 1001]})}}));
+    const scenariotest::BoundCase cases[] = {
+        {"800 points", RampOf(1, {{{"points", Polygon(800)}}}), nullptr, ""},
+        {"800 points, closed by the file", RampOf(1, {{{"points", Polygon(800, true)}}}), nullptr, ""},
+        {"1001 points", RampOf(1, {{{"points", Polygon(1001)}}}), "contour.segments[0].section.loops[0].points",
+         "1001 points; a loop may have at most 1000"},
+        {"1001 curves", RampOf(1, Json::array({lines})), "contour.segments[0].section.loops[0]",
+         "1001 curves; a loop may have at most 1000"},
+        {"40 segments", RampOf(40, {{{"points", Polygon(20)}}}), nullptr, ""},
+        {"41 pieces", [] {
+             Json ramp = RampOf(40, {{{"points", Polygon(4)}}});
+             ramp["contour"]["landings"] = {nullptr};
+             return ramp;
+         }(),
+         "contour", "holds 41 segments and landings; a contour may have at most 40"},
+        {"801 curves in the loops", [] {
+             Json ramp = RampOf(2, {{{"points", Polygon(400)}}});
+             ramp["contour"]["segments"][1]["section"]["loops"][0]["points"] = Polygon(401);
+             return ramp;
+         }(),
+         "contour", "holds 801 curves; a contour may have at most 800"},
+    };
+    for (const auto& c : cases)
+        scenariotest::ExpectWithinBounds(host::ParseRampScenario, c);
 }
 
 using scenariotest::BrokenCase;

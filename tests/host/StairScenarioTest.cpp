@@ -252,6 +252,56 @@ INSTANTIATE_TEST_SUITE_P(Table, ArcBoundaryRiserTest,
                                          ArcRiserCase{"onTheOtherSideClockwise", false, -1.5, 0.75, false}),
                          [](const testing::TestParamInfo<ArcRiserCase>& info) { return info.param.name; });
 
+// A flight of `risers` risers 300 apart along its right boundary.
+Json Flight(int risers) {
+    const double run = 300.0 * risers;
+    Json flight = {{"left", {{"line", {{0, 1000}, {run, 1000}}}}}, {"right", {{"line", {{0, 0}, {run, 0}}}}},
+                   {"risers", Json::array()}};
+    for (int i = 0; i < risers; ++i)
+        flight["risers"].push_back({{"curve", {{"line", {{300.0 * i, 0}, {300.0 * i, 1000}}}}}, {"number", i + 1}});
+    return flight;
+}
+
+// A stair of the flights, landings over `landingPoints` points each and no
+// other pieces.
+Json StairOf(std::vector<int> flightRisers, std::size_t landings = 0, std::size_t landingPoints = 4) {
+    Json stair = ValidStair();
+    Json& contour = stair["contour"];
+    contour = {{"flights", Json::array()}, {"landings", Json::array()}};
+    for (int risers : flightRisers)
+        contour["flights"].push_back(Flight(risers));
+    Json points = Json::array();
+    for (std::size_t i = 0; i < landingPoints; ++i) {
+        const double angle = 2 * std::acos(-1.0) * static_cast<double>(i) / static_cast<double>(landingPoints);
+        points.push_back({3000 * std::cos(angle), 3000 * std::sin(angle)});
+    }
+    for (std::size_t i = 0; i < landings; ++i)
+        contour["landings"].push_back({{"loops", {{{"points", points}}}}, {"alignStepNumber", 1}});
+    return stair;
+}
+
+// The host's bounds on a stair's size: each is taken up to its limit, and one
+// past it is refused with the field and the limit named.
+TEST(ScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
+    Json beam = ValidStair()["contour"]["beams"][0];
+    Json withBeam = StairOf({3}, 98);
+    withBeam["contour"]["beams"] = {beam};
+    Json pastPieces = withBeam;
+    pastPieces["contour"]["beams"].push_back(nullptr);
+    const scenariotest::BoundCase cases[] = {
+        {"landing of 1000 points", StairOf({}, 1, 1000), nullptr, ""},
+        {"landing of 1001 points", StairOf({}, 1, 1001), "contour.landings[0].loops[0].points",
+         "1001 points; a loop may have at most 1000"},
+        {"100 pieces", withBeam, nullptr, ""},
+        {"101 pieces", pastPieces, "contour", "holds 101 flights, landings and beams; a contour may have at most 100"},
+        // Risers and boundaries: 1198 + 2 curves, then 1002 + 199.
+        {"1200 curves", StairOf({1198}), nullptr, ""},
+        {"1201 curves", StairOf({1000, 197}), "contour", "holds 1201 curves; a contour may have at most 1200"},
+    };
+    for (const auto& c : cases)
+        scenariotest::ExpectWithinBounds(host::ParseStairScenario, c);
+}
+
 TEST(ScenarioTest, RejectsTextThatIsNoScenario) {
     host::StairScenario scenario;
     host::ScenarioError error;

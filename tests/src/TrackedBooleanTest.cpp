@@ -302,54 +302,65 @@ struct Row {
 
 }  // namespace
 
-TEST_F(TrackedBoolean, UnionOfManyGivesTheIdsOfAChainInTheSameOrder) {
-    auto row = [&] {
-        return Row{Box({0, 0}, {200, 100}, 0, 50, true, 0), Box({150, 0}, {350, 100}, 0, 50, false, 1),
-                   Box({300, 0}, {500, 100}, 0, 50, false, 2)};
-    };
-    // Same records in the same order in both lists, so ids compare directly.
-    const Row a = row();
-    tq::StairBodyTopoTrackingInfos chainList = list;
-    const OwnerPtr<IBody> step = tq::TrackedBoolOperate(kUnit, a.left.get(), a.right.get(),
-                                                        BodyBooleanOperation::Unite, &chainList);
+TEST_F(TrackedBoolean, ChainUnitesTheFirstWithTheLastThenWithTheNewLast) {
+    const Row a{Box({0, 0}, {200, 100}, 0, 50, true, 0), Box({150, 0}, {350, 100}, 0, 50, false, 1),
+                Box({300, 0}, {500, 100}, 0, 50, false, 2)};
+    // Clones of the same bodies and the same records in both lists, so ids
+    // compare directly.
+    tq::StairBodyTopoTrackingInfos byHand = list;
+    const OwnerPtr<IBody> step =
+        tq::TrackedBoolOperate(kUnit, a.left.get(), a.right.get(), BodyBooleanOperation::Unite, &byHand);
     ASSERT_TRUE(step);
-    const OwnerPtr<IBody> chain =
-        tq::TrackedBoolOperate(kUnit, step.get(), a.middle.get(), BodyBooleanOperation::Unite, &chainList);
-    ASSERT_TRUE(chain);
-    const OwnerPtr<IBody> one = tq::TrackedUniteAll(kUnit, {a.left.get(), a.right.get(), a.middle.get()}, &list);
-    ASSERT_TRUE(one);
-    ASSERT_EQ(one->GetFaceCount(), chain->GetFaceCount());
-    ASSERT_EQ(one->GetEdgeCount(), chain->GetEdgeCount());
-    for (int i = 0; i < one->GetFaceCount(); ++i) {
-        EXPECT_EQ(one->GetFace(i)->GetTopologyId(), chain->GetFace(i)->GetTopologyId()) << "face " << i;
-        EXPECT_NEAR((one->GetFace(i)->GetCentroid() - chain->GetFace(i)->GetCentroid()).Length(), 0.0, 1e-9);
+    const OwnerPtr<IBody> expected =
+        tq::TrackedBoolOperate(kUnit, step.get(), a.middle.get(), BodyBooleanOperation::Unite, &byHand);
+    ASSERT_TRUE(expected);
+
+    std::vector<OwnerPtr<IBody>> bodies;
+    bodies.push_back(a.left->CloneBody());
+    bodies.push_back(a.middle->CloneBody());
+    bodies.push_back(a.right->CloneBody());
+    tq::TrackedUniteChain(kUnit, {"Unite", L"合并失败"}, bodies, &list);
+    ASSERT_EQ(bodies.size(), 1u);
+    const IBody& chain = *bodies.front();
+    ASSERT_EQ(chain.GetFaceCount(), expected->GetFaceCount());
+    ASSERT_EQ(chain.GetEdgeCount(), expected->GetEdgeCount());
+    for (int i = 0; i < chain.GetFaceCount(); ++i) {
+        EXPECT_EQ(chain.GetFace(i)->GetTopologyId(), expected->GetFace(i)->GetTopologyId()) << "face " << i;
+        EXPECT_NEAR((chain.GetFace(i)->GetCentroid() - expected->GetFace(i)->GetCentroid()).Length(), 0.0, 1e-9);
     }
-    // Every face keeps an origin: the top over the left overlap is the left slab's.
-    for (int i = 0; i < one->GetFaceCount(); ++i) {
-        const zarn::Vector3d c = one->GetFace(i)->GetCentroid();
-        if (std::fabs(c.Z() - 50) < 1e-9 && c.X() > 150 && c.X() < 200) {
-            EXPECT_TRUE(list.GetTopoTrackingInfo(one->GetFace(i)->GetTopologyId()).isLanding);
-        }
+    for (int j = 0; j < chain.GetEdgeCount(); ++j) {
+        EXPECT_EQ(chain.GetEdge(j)->GetTopologyId(), expected->GetEdge(j)->GetTopologyId()) << "edge " << j;
+        EXPECT_NEAR((chain.GetEdge(j)->GetMidPoint() - expected->GetEdge(j)->GetMidPoint()).Length(), 0.0, 1e-9);
     }
+    EXPECT_EQ(list.GetRecords().size(), byHand.GetRecords().size());
     EXPECT_EQ(Messages()->GetMessageCount(), 0u);
 }
 
-TEST_F(TrackedBoolean, FailedUnionOfManyIsQuietAndLeavesTheListAlone) {
-    OwnerPtr<IBody> first = Box({0, 0}, {100, 100}, 0, 100, true, 0);
-    OwnerPtr<IBody> second = Box({50, 0}, {150, 100}, 0, 100, false, 0);
-    const std::size_t records = list.GetRecords().size();
-    const tq::SourceTrackingUnion edgeShort = [](const std::vector<const IBody*>& bodies,
-                                                 std::vector<zarn::BoolResultFaceSourceData>& faces,
-                                                 std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-        OwnerPtr<IBody> r = zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
-        edges.pop_back();
-        return r;
-    };
-    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get()}, &list));
-    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get(), nullptr}, &list));
-    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get(), second.get()}, &list, edgeShort));
-    EXPECT_EQ(list.GetRecords().size(), records);
-    EXPECT_EQ(Messages()->GetMessageCount(), 0u);
-    EXPECT_FALSE(tq::TrackedUniteAll(kUnit, {first.get(), second.get()}, nullptr));
-    EXPECT_EQ(Messages()->CountMessages(L"m_opStairTopoTrackingInfo.get()为空", "BoolOperate"), 1u);
+TEST_F(TrackedBoolean, ChainStopsAtItsFirstFailureWithOneWarning) {
+    // Left with right succeeds, that union with the middle fails: the first
+    // entry holds the union so far and the middle slab stays behind it.
+    Row a{Box({0, 0}, {200, 100}, 0, 50, true, 0), Box({150, 0}, {350, 100}, 0, 50, false, 1),
+          Box({300, 0}, {500, 100}, 0, 50, false, 2)};
+    const double middleVolume = a.middle->GetVolume();
+    std::vector<OwnerPtr<IBody>> bodies;
+    bodies.push_back(std::move(a.left));
+    bodies.push_back(std::move(a.middle));
+    bodies.push_back(std::move(a.right));
+    int calls = 0;
+    const tq::SourceTrackingBoolean failingSecond =
+        [&calls](const IBody* x, const IBody* y, BodyBooleanOperation op,
+                 std::vector<zarn::BoolResultFaceSourceData>& faces,
+                 std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
+            if (++calls == 2)
+                return OwnerPtr<IBody>();
+            return zarn::AlgorithmBodyTopologyOperate::BoolOperate(x, y, op, faces, edges, tolerance);
+        };
+    tq::TrackedUniteChain(kUnit, {"Unite", L"合并失败"}, bodies, &list, failingSecond);
+    EXPECT_EQ(calls, 2);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_NEAR(bodies[0]->GetVolume(), 200.0 * 100 * 50 * 2, 1e-6) << "left and right, apart";
+    EXPECT_NEAR(bodies[1]->GetVolume(), middleVolume, 1e-6);
+    EXPECT_EQ(Messages()->CountMessages(L"BoolOperate失败", "BoolOperate"), 1u);
+    EXPECT_EQ(Messages()->CountMessages(L"合并失败", "Unite"), 1u);
+    EXPECT_EQ(Messages()->GetMessageCount(), 2u);
 }

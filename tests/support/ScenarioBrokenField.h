@@ -53,4 +53,29 @@ void ExpectRefused(bool (*parse)(const std::string&, Scenario&, host::ScenarioEr
     EXPECT_NE(error.message.find(broken.message), std::string::npos) << error.ToString();
 }
 
+// One document against a reader's bounds: read when field is null, else
+// refused naming field with a message that contains says.
+struct BoundCase {
+    const char* why;
+    nlohmann::json document;
+    const char* field;
+    const char* says;
+};
+
+template <class Scenario>
+void ExpectWithinBounds(bool (*parse)(const std::string&, Scenario&, host::ScenarioError&),
+                        const BoundCase& bound) {
+    SCOPED_TRACE(bound.why);
+    Scenario scenario;
+    host::ScenarioError error;
+    const bool read = parse(bound.document.dump(), scenario, error);
+    if (!bound.field) {
+        EXPECT_TRUE(read) << error.ToString();
+        return;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error.field, bound.field);
+    EXPECT_NE(error.message.find(bound.says), std::string::npos) << error.message;
+}
+
 }  // namespace scenariotest

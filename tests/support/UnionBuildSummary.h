@@ -1,7 +1,6 @@
 #pragma once
-// What a stair or ramp build ended with, kept so that the one union of all
-// bodies can be compared face by face with the chain of two-body unions it
-// replaced.
+// What a stair or ramp build ended with, kept so that two builds can be
+// compared face by face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +9,9 @@
 #include <vector>
 
 #include "platform/DevService/DebugMessageMgr.h"
-#include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/IBody.h"
 #include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
-#include "src/TqTrackedBoolean.h"
 
 namespace uniontest {
 
@@ -69,37 +66,6 @@ inline Build Summarize(const zarn::IGraphicsElementShape* shape, std::size_t rec
     return build;
 }
 
-// A one union that always fails, so that the builder takes the chain.
-inline tq::SourceTrackingUnion FailingUnion() {
-    return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
-              std::vector<zarn::BoolResultEdgeSourceData>&, double) { return zarn::OwnerPtr<zarn::IBody>(); };
-}
-
-struct UnionFailure {
-    const char* what;
-    tq::SourceTrackingUnion unite;
-};
-
-// Unions the builder must not keep: the kernel's failure, and a union
-// whose face or edge records do not fit the united body.
-inline std::vector<UnionFailure> UnionFailures() {
-    const auto oneRecordShort = [](bool face) {
-        return [face](const std::vector<const zarn::IBody*>& bodies, std::vector<zarn::BoolResultFaceSourceData>& faces,
-                      std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-            zarn::OwnerPtr<zarn::IBody> united =
-                zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges, tolerance);
-            if (face)
-                faces.pop_back();
-            else
-                edges.pop_back();
-            return united;
-        };
-    };
-    return {{"kernel failure", FailingUnion()},
-            {"face records that do not fit", oneRecordShort(true)},
-            {"edge records that do not fit", oneRecordShort(false)}};
-}
-
 // Same nodes with the same ids, same faces in the same order, with the same
 // ids, areas and centroids (to 1e-9 relative, the host summary's own
 // precision), and the same volumes and edge counts.
@@ -131,21 +97,6 @@ inline testing::AssertionResult SameFaces(const Build& expected, const Build& ac
                        << ef.id << " area " << ef.area << " at (" << ef.centroid.X() << ", " << ef.centroid.Y()
                        << ", " << ef.centroid.Z() << ")";
         }
-    }
-    return testing::AssertionSuccess();
-}
-
-// The same warnings in the same order: unit, function and text.
-inline testing::AssertionResult SameWarnings(const Build& expected, const Build& actual) {
-    if (expected.warnings.size() != actual.warnings.size())
-        return testing::AssertionFailure() << expected.warnings.size() << " warnings expected, "
-                                           << actual.warnings.size() << " given";
-    for (std::size_t i = 0; i < expected.warnings.size(); ++i) {
-        const zarn::DebugMessage& e = expected.warnings[i];
-        const zarn::DebugMessage& a = actual.warnings[i];
-        if (e.file != a.file || e.function != a.function || e.message != a.message)
-            return testing::AssertionFailure() << "warning " << i << " is " << a.file << " " << a.function
-                                               << ", expected " << e.file << " " << e.function;
     }
     return testing::AssertionSuccess();
 }

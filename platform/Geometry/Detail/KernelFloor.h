@@ -11,10 +11,11 @@ class IBody;
 
 namespace zarn::detail {
 
-// One plain union of the bodies (the first as argument, the others as
-// tools), with the settings of AlgorithmBodyTopologyOperate::UniteAll. True
-// when it gives a solid.
-bool PlainUnion(const std::vector<const IBody*>& bodies, double tolerance);
+// The plain two-body unions of the builders' chain, without tracing, ids or
+// bodies: the first body with the last, then with the one before it, and so
+// on, each with the settings of AlgorithmBodyTopologyOperate::BoolOperate.
+// True when every union gives a solid.
+bool PlainChainUnion(const std::vector<const IBody*>& bodies, double tolerance);
 
 // What an export of the body costs the kernel: the STEP write, the mesh (of
 // a copy, in parallel, with this chord deviation) and the STL write of

@@ -5,11 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "BodyFixtures.h"
 #include "platform/Geometry/BodyFileExport.h"
+#include "tests/support/StepRecords.h"
 
 using namespace zarn;
+using steptest::RecordsOfType;
+using steptest::StepRecord;
+using steptest::Unquoted;
 
 // The STEP writer's one-time static set-up (its controller's tables and the
 // default placement axis) stays allocated until exit. The kernel is built
@@ -30,6 +37,8 @@ std::string ReadAll(const std::string& path) {
 
 std::string TempPath(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
 
+const StepFileDescription kDescription{"two-flight-stair", "dorvane-host 0.1", "", ""};
+
 }  // namespace
 
 TEST(BodyFileExport, WritesStepAndStlOfSeveralBodies) {
@@ -38,7 +47,7 @@ TEST(BodyFileExport, WritesStepAndStlOfSeveralBodies) {
     const std::vector<const IBody*> bodies{a.get(), b.get()};
 
     std::string step = TempPath("bodies.step");
-    ASSERT_TRUE(BodyFileExport::WriteStep(bodies, step));
+    ASSERT_TRUE(BodyFileExport::WriteStep(bodies, step, kDescription));
     std::string text = ReadAll(step);
     EXPECT_EQ(text.rfind("ISO-10303-21;", 0), 0u);
     EXPECT_NE(text.find("MANIFOLD_SOLID_BREP"), std::string::npos);
@@ -54,12 +63,56 @@ TEST(BodyFileExport, WritesStepAndStlOfSeveralBodies) {
     EXPECT_EQ(a->GetFaceCount(), 6) << "the bodies are not changed";
 }
 
+TEST(BodyFileExport, AStepFileNamesItsOneProductAndItsMakerAsDescribed) {
+    auto a = MakeBox(0, 0, 0, 10, 10, 10);
+    auto b = MakeBox(20, 0, 0, 30, 10, 10);
+    const std::string path = TempPath("named.step");
+    ASSERT_TRUE(BodyFileExport::WriteStep({a.get(), b.get()}, path,
+                                          {"it's-a-stair", "dorvane-host 0.1", "Jo Builder", "Works & Co"}));
+    const std::vector<StepRecord> records = steptest::ReadStepRecords(ReadAll(path));
+
+    const std::vector<StepRecord> products = RecordsOfType(records, "PRODUCT");
+    ASSERT_EQ(products.size(), 1u) << "both bodies are one product";
+    EXPECT_EQ(Unquoted(products[0].parameters.at(0)), "it's-a-stair") << "id";
+    EXPECT_EQ(Unquoted(products[0].parameters.at(1)), "it's-a-stair") << "name";
+    EXPECT_EQ(RecordsOfType(records, "MANIFOLD_SOLID_BREP").size(), 2u);
+
+    const std::vector<StepRecord> fileName = RecordsOfType(records, "FILE_NAME");
+    ASSERT_EQ(fileName.size(), 1u);
+    const std::vector<std::string>& header = fileName[0].parameters;
+    ASSERT_EQ(header.size(), 7u);
+    EXPECT_EQ(Unquoted(header[0]), "named.step") << "the file's own name, without folder";
+    EXPECT_TRUE(std::regex_match(Unquoted(header[1]), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
+        << header[1];
+    EXPECT_EQ(Unquoted(header[2]), "Jo Builder");
+    EXPECT_EQ(Unquoted(header[3]), "Works & Co");
+    EXPECT_EQ(Unquoted(header[5]), "dorvane-host 0.1");
+    EXPECT_EQ(Unquoted(header[6]), "") << "nobody authorised the file";
+}
+
+TEST(BodyFileExport, TwoStepWritesOfTheSameBodiesDifferOnlyInTheirTimeStamp) {
+    auto a = MakeBox(0, 0, 0, 10, 10, 10);
+    const std::string first = TempPath("first/same.step");
+    const std::string second = TempPath("second/same.step");
+    std::filesystem::create_directories(std::filesystem::path(first).parent_path());
+    std::filesystem::create_directories(std::filesystem::path(second).parent_path());
+    // In between, another file is written, as the demo writes one per scenario.
+    ASSERT_TRUE(BodyFileExport::WriteStep({a.get()}, first, kDescription));
+    ASSERT_TRUE(BodyFileExport::WriteStep({a.get()}, TempPath("other.step"), {"other", "", "", ""}));
+    ASSERT_TRUE(BodyFileExport::WriteStep({a.get()}, second, kDescription));
+
+    const std::regex timeStamp(R"('\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ')");
+    const std::string firstText = ReadAll(first);
+    ASSERT_TRUE(std::regex_search(firstText, timeStamp));
+    EXPECT_EQ(std::regex_replace(firstText, timeStamp, "'T'"), std::regex_replace(ReadAll(second), timeStamp, "'T'"));
+}
+
 TEST(BodyFileExport, RefusesWhatItCannotWrite) {
     auto a = MakeBox(0, 0, 0, 1, 1, 1);
-    EXPECT_FALSE(BodyFileExport::WriteStep({}, TempPath("none.step")));
-    EXPECT_FALSE(BodyFileExport::WriteStep({a.get(), nullptr}, TempPath("null.step")));
-    EXPECT_FALSE(BodyFileExport::WriteStep({a.get()}, ""));
-    EXPECT_FALSE(BodyFileExport::WriteStep({a.get()}, "/nonexistent-dir/x.step"));
+    EXPECT_FALSE(BodyFileExport::WriteStep({}, TempPath("none.step"), kDescription));
+    EXPECT_FALSE(BodyFileExport::WriteStep({a.get(), nullptr}, TempPath("null.step"), kDescription));
+    EXPECT_FALSE(BodyFileExport::WriteStep({a.get()}, "", kDescription));
+    EXPECT_FALSE(BodyFileExport::WriteStep({a.get()}, "/nonexistent-dir/x.step", kDescription));
     EXPECT_FALSE(BodyFileExport::WriteStl({}, TempPath("none.stl")));
     EXPECT_FALSE(BodyFileExport::WriteStl({a.get()}, TempPath("flat.stl"), 0.0));
     EXPECT_FALSE(BodyFileExport::WriteStl({a.get()}, "/nonexistent-dir/x.stl"));

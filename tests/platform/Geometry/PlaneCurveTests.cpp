@@ -62,7 +62,13 @@ OwnerPtr<IBody> UnionOfThreeBoxes(bool merged) {
     auto c = MakeBox(2, 2, 5, 8, 8, 20);
     std::vector<BoolResultFaceSourceData> faces;
     std::vector<BoolResultEdgeSourceData> edges;
-    OwnerPtr<IBody> body = AlgorithmBodyTopologyOperate::UniteAll({a.get(), b.get(), c.get()}, faces, edges, 0.1);
+    // The second union meets edges the first one made.
+    OwnerPtr<IBody> first =
+        AlgorithmBodyTopologyOperate::BoolOperate(a.get(), c.get(), BodyBooleanOperation::Unite, faces, edges, 0.1);
+    if (!first)
+        return first;
+    OwnerPtr<IBody> body = AlgorithmBodyTopologyOperate::BoolOperate(first.get(), b.get(), BodyBooleanOperation::Unite,
+                                                                     faces, edges, 0.1);
     if (body && merged)
         AlgorithmBodyTopologyOperate::MergeCoincideFace(body);
     return body;

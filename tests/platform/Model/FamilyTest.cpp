@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/DevService/StringUtil.h"
 #include "platform/Foundation/Constants.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "platform/Model/Family.h"
@@ -88,6 +91,77 @@ TEST_F(FamilyTest, MissingOrMalformedFilesGiveNullAndAReason) {
     EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), L"", error, nullptr), nullptr);
     EXPECT_EQ(FamilyUtils::LoadFamily(nullptr, Write("Fine.zfam", kTitleBlock), error, nullptr), nullptr);
     EXPECT_TRUE(m_document->GetElements().empty()) << "a refused file changes nothing";
+}
+
+// Whether the error says `part`; shown as UTF-8 when it does not.
+testing::AssertionResult Says(const std::wstring& error, const std::wstring& part) {
+    if (error.find(part) != std::wstring::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << StringUtil::ToUtf8(error);
+}
+
+std::string BoxFamily(const std::string& lo, const std::string& hi) {
+    return R"({"format": "zarn-family", "version": 1, "types": [{"name": "Far", "box": {"min": [)" + lo +
+           R"(], "max": [)" + hi + "]}}]}";
+}
+
+// Each refused file is named in the reason, and none is read into the
+// document; a device or a FIFO is refused without waiting on it.
+TEST_F(FamilyTest, OnlyRegularFilesWithinTheBoundsAreRead) {
+    const std::filesystem::path fifo = m_dir / "Pipe.zfam";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path large = m_dir / "Large.zfam";
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, 4u * 1024u * 1024u + 1u);  // sparse: nothing is written
+    const std::string max = "1.7976931348623157e308";
+    const struct {
+        const char* why;
+        std::wstring path;
+        std::wstring says;
+    } cases[] = {
+        {"device", L"/dev/zero", L"/dev/zero is not a regular file"},
+        {"FIFO", fifo.wstring(), L"Pipe.zfam is not a regular file"},
+        {"too large", large.wstring(), L"Large.zfam is larger than the 4 MiB limit"},
+        {"±1e308", Write("Wide.zfam", BoxFamily("-1e308, -1e308, 0", "1e308, 1e308, 0")),
+         L"the family type \"Far\" of " + (m_dir / "Wide.zfam").wstring() + L" has a box beyond \u00B11e9 mm"},
+        {"±DBL_MAX", Write("Max.zfam", BoxFamily("-" + max + ", 0, 0", max + ", 1, 0")), L"\"Far\" of"},
+        {"just past 1e9", Write("Past.zfam", BoxFamily("0, 0, 0", "1, 1.000001e9, 0")), L"\"Far\" of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::wstring error;
+        EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), c.path, error, nullptr), nullptr);
+        EXPECT_TRUE(Says(error, c.says));
+    }
+    EXPECT_TRUE(m_document->GetElements().empty());
+
+    std::wstring error;
+    EXPECT_NE(FamilyUtils::LoadFamily(m_document.get(), Write("Edge.zfam", BoxFamily("-1e9, -1e9, -1e9", "1e9, 1e9, 1e9")),
+                                      error, nullptr),
+              nullptr)
+        << StringUtil::ToUtf8(error);
+    EXPECT_FALSE(FamilyUtils::WriteFamilyFile((m_dir / "Beyond.zfam").wstring(),
+                                              {{L"T", Box3d(Vector3d(0, 0, 0), Vector3d(1, 2e9, 1))}}, error))
+        << "the writer keeps to what the reader takes";
+}
+
+// File names are UTF-8 on disk whatever the process locale (the tests run
+// under "C").
+TEST_F(FamilyTest, PathsBeyondAsciiAreOpenedAndNamedAsTheyAre) {
+    const std::filesystem::path folder = m_dir / u8"楼梯" / u8"é";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / u8"标题栏.zfam";
+    std::ofstream(file, std::ios::binary) << kTitleBlock;
+    const std::wstring path = StringUtil::FromUtf8(file.string());
+    std::wstring error;
+    IFamily* family = FamilyUtils::LoadFamily(m_document.get(), path, error, nullptr);
+    ASSERT_NE(family, nullptr) << StringUtil::ToUtf8(error);
+    EXPECT_EQ(family->GetName(), L"标题栏");
+
+    EXPECT_EQ(FamilyUtils::LoadFamily(m_document.get(), StringUtil::FromUtf8((folder / u8"缺.zfam").string()), error,
+                                      nullptr),
+              nullptr);
+    EXPECT_TRUE(Says(error, L"楼梯/é/缺.zfam"));
 }
 
 TEST_F(FamilyTest, OpensExactlyThePathGiven) {

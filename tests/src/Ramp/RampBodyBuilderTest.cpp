@@ -114,12 +114,6 @@ tq::SourceTrackingBoolean FailingBoolean(std::vector<int> failingCalls) {
     };
 }
 
-// A one union of all bodies that always fails, so that the builder unites by its chain.
-tq::SourceTrackingUnion FailingUnion() {
-    return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
-              std::vector<zarn::BoolResultEdgeSourceData>&, double) { return OwnerPtr<zarn::IBody>(); };
-}
-
 class RampBodyBuilderTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -324,9 +318,7 @@ TEST_F(RampBodyBuilderTest, SegmentFacesNameTheirEntrysPlaceInTheContour) {
 // ---------------------------------------------------------------------------
 // Union order and failures
 
-// [S0, S1, L0]: the chain unites S0 with L0, then that union with S1; the
-// one union is handed S0, L0, S1 in that order, so that it claims faces as
-// the chain does.
+// [S0, S1, L0]: the chain unites S0 with L0, then that union with S1.
 TEST_F(RampBodyBuilderTest, UnitesTheLastBodyFirst) {
     const auto makeContour = [] {
         ramptest::SegmentList segments;
@@ -341,7 +333,6 @@ TEST_F(RampBodyBuilderTest, UnitesTheLastBodyFirst) {
 
     tq::RampBodyBuilder chained;
     Fill(chained, makeContour());
-    chained.SetUnionOperation(FailingUnion());
     std::vector<double> firstVolumes;
     std::vector<double> secondVolumes;
     chained.SetBooleanOperation([&](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
@@ -361,33 +352,6 @@ TEST_F(RampBodyBuilderTest, UnitesTheLastBodyFirst) {
     EXPECT_NEAR(secondVolumes[0], kLandingVolume, 1);
     EXPECT_NEAR(firstVolumes[1], kStraightVolume + kLandingVolume, 1);
     EXPECT_NEAR(secondVolumes[1], kStraightVolume, 1);
-    EXPECT_TRUE(IsSolid(bodies[0].get(), unitedVolume));
-
-    tq::RampBodyBuilder united;
-    Fill(united, makeContour());
-    std::vector<double> operandVolumes;
-    int chainUnions = 0;
-    united.SetUnionOperation([&](const std::vector<const zarn::IBody*>& operands,
-                                 std::vector<zarn::BoolResultFaceSourceData>& faces,
-                                 std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-        for (const zarn::IBody* operand : operands)
-            operandVolumes.push_back(operand->GetVolume());
-        return zarn::AlgorithmBodyTopologyOperate::UniteAll(operands, faces, edges, tolerance);
-    });
-    united.SetBooleanOperation([&](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
-                                   std::vector<zarn::BoolResultFaceSourceData>& faces,
-                                   std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-        chainUnions += op == zarn::BodyBooleanOperation::Unite;
-        return zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
-    });
-    bodies.clear();
-    ASSERT_TRUE(united.BuildRampBodys(bodies));
-    ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(chainUnions, 0);
-    ASSERT_EQ(operandVolumes.size(), 3u);
-    EXPECT_NEAR(operandVolumes[0], kStraightVolume, 1);
-    EXPECT_NEAR(operandVolumes[1], kLandingVolume, 1);
-    EXPECT_NEAR(operandVolumes[2], kStraightVolume, 1);
     EXPECT_TRUE(IsSolid(bodies[0].get(), unitedVolume));
 }
 
@@ -573,8 +537,8 @@ std::vector<FailureCase> FailureCases() {
          {boolFailed, Builder("BuildSegmentBody", L"截面放样体与坡面拉伸体求交失败")},
          {},
          1},
-        // [S0, S1, L0]: the one union fails without a word, then the chain's
-        // S0 with L0 succeeds and its union with S1 fails.
+        // [S0, S1, L0]: after the two intersections, the chain's S0 with L0
+        // succeeds and its union with S1 fails.
         {"unionFails",
          [](tq::RampBodyBuilder& builder) {
              WithLanding([] {
@@ -583,7 +547,6 @@ std::vector<FailureCase> FailureCases() {
                  list.push_back(ramptest::StraightSegment(4000, 100));
                  return list;
              })(builder);
-             builder.SetUnionOperation(FailingUnion());
              builder.SetBooleanOperation(FailingBoolean({4}));
          },
          {boolFailed, Builder("BuildRampBodys", L"坡段平台形体合并失败")},

@@ -1,7 +1,6 @@
-// The ramp's segments and landings are united in one operation; the chain of
-// two-body unions it replaced is the reference for every face id, area and
-// centroid, and the fallback when the one union fails. The shipped examples
-// are read as the host reads them.
+// The ramp's segments and landings are united by a chain of two-body unions
+// into one solid. The shipped examples are read as the host reads them;
+// every id of them is checked against kept ids through the host.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,9 +23,6 @@ namespace {
 
 using zarn::OwnerPtr;
 using uniontest::Build;
-using uniontest::FailingUnion;
-using uniontest::SameFaces;
-using uniontest::SameWarnings;
 
 struct Ramp {
     std::function<OwnerPtr<tq::RampContour>()> makeContour;
@@ -34,26 +30,18 @@ struct Ramp {
     double landingThickness = 150;
 };
 
-// The builder's own one union and boolean where empty.
-Build BuildRamp(const Ramp& ramp, const tq::SourceTrackingUnion& unite = {},
-                const tq::SourceTrackingBoolean& boolean = {}) {
+Build BuildRamp(const Ramp& ramp) {
     uniontest::Messages()->ClearMessages();
     tq::RampBodyBuilder builder;
     builder.SetSegmentThickness(ramp.segmentThickness);
     builder.SetLandingThickness(ramp.landingThickness);
     builder.SetRampContour(ramp.makeContour());
-    if (unite)
-        builder.SetUnionOperation(unite);
-    if (boolean)
-        builder.SetBooleanOperation(boolean);
     const OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildRampGrep();
     return uniontest::Summarize(opShape.get(), builder.GetTopoTrackingInfos()->GetRecords().size());
 }
 
-// A shipped example's contour and thicknesses, read and restored as the host
-// does it.
-Ramp Example(const std::string& name) {
-    const std::string path = std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json";
+// A scenario's contour and thicknesses, read and restored as the host does it.
+Ramp FromScenario(const std::string& path) {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
@@ -75,6 +63,8 @@ Ramp Example(const std::string& name) {
     };
     return ramp;
 }
+
+Ramp Example(const std::string& name) { return FromScenario(std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json"); }
 
 // [S0, S1, L0] with S1 100 higher than S0 and overlapping it: which body
 // claims a shared face depends on the union order.
@@ -103,50 +93,29 @@ std::vector<RampCase> RampCases() {
     };
 }
 
-class OneRampUnion : public testing::TestWithParam<RampCase> {};
+class RampUnion : public testing::TestWithParam<RampCase> {};
 
-TEST_P(OneRampUnion, GivesTheChainsFacesIdsAndSolid) {
+TEST_P(RampUnion, GivesOneValidSolidWithoutWarnings) {
     const Ramp ramp = GetParam().make();
     ASSERT_TRUE(ramp.makeContour);
-    const Build chain = BuildRamp(ramp, FailingUnion());
-    const Build one = BuildRamp(ramp);
-    ASSERT_EQ(chain.nodes.size(), 1u);
-    EXPECT_TRUE(chain.nodes.front().valid);
-    EXPECT_TRUE(SameFaces(chain, one));
-    EXPECT_EQ(one.records, chain.records);
-    EXPECT_TRUE(SameWarnings(chain, one));
+    const Build built = BuildRamp(ramp);
+    ASSERT_EQ(built.nodes.size(), 1u);
+    EXPECT_EQ(built.nodes.front().nodeId, 0);
+    EXPECT_TRUE(built.nodes.front().valid);
+    EXPECT_TRUE(built.warnings.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OneRampUnion, testing::ValuesIn(RampCases()),
+INSTANTIATE_TEST_SUITE_P(Table, RampUnion, testing::ValuesIn(RampCases()),
                          [](const testing::TestParamInfo<RampCase>& info) { return info.param.name; });
 
-TEST(OneRampUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
-    // Calls 1 and 2 intersect each segment's loft with its prism; the chain
-    // then unites S0 with L0 (3) and that union with S1 (4), which fails.
-    const auto failingSecondChainUnion = [] {
-        auto calls = std::make_shared<int>(0);
-        return tq::SourceTrackingBoolean([calls](const zarn::IBody* a, const zarn::IBody* b,
-                                                 zarn::BodyBooleanOperation op,
-                                                 std::vector<zarn::BoolResultFaceSourceData>& faces,
-                                                 std::vector<zarn::BoolResultEdgeSourceData>& edges,
-                                                 double tolerance) {
-            if (++*calls == 4)
-                return OwnerPtr<zarn::IBody>();
-            return zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
-        });
-    };
-    const Ramp ramp{OverlappingSegmentsAndLanding};
-    const Build chain = BuildRamp(ramp, FailingUnion(), failingSecondChainUnion());
-    ASSERT_EQ(chain.nodes.size(), 2u);
-    ASSERT_FALSE(chain.warnings.empty());
-    EXPECT_EQ(chain.warnings.back().message, L"坡段平台形体合并失败");
-
-    for (const uniontest::UnionFailure& failure : uniontest::UnionFailures()) {
-        const Build fallback = BuildRamp(ramp, failure.unite, failingSecondChainUnion());
-        EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
-        EXPECT_EQ(fallback.records, chain.records) << failure.what << ": the failed union handed out no ids";
-        EXPECT_TRUE(SameWarnings(chain, fallback)) << failure.what;
-    }
+TEST(RampUnion, KeepsTheRecordsOfEdgesALaterUnionRemoves) {
+    // The landing swallows edges that the union of the two segments made;
+    // their records stay, so the ids after them number on from there.
+    const Ramp ramp = FromScenario(std::string(DORVANE_TEST_DATA_DIR) + "/overlapping-ramp.json");
+    ASSERT_TRUE(ramp.makeContour);
+    const Build built = BuildRamp(ramp);
+    ASSERT_EQ(built.nodes.size(), 1u);
+    EXPECT_EQ(built.records, 133u);
 }
 
 }  // namespace

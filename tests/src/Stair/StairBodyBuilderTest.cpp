@@ -269,20 +269,12 @@ tq::StairBodyBuilder::BooleanOperation FailingAfter(int successes) {
     };
 }
 
-// A one union of all bodies that always fails, so that the builder unites
-// through its chain of two-body unions.
-tq::StairBodyBuilder::UnionOperation FailingUnion() {
-    return [](const std::vector<const zarn::IBody*>&, std::vector<zarn::BoolResultFaceSourceData>&,
-              std::vector<zarn::BoolResultEdgeSourceData>&, double) { return OwnerPtr<zarn::IBody>(); };
-}
-
 TEST_F(StairBodyBuilderTest, FailingUnionLeavesOneNodePerRemainingBody) {
     // Flights 0 and 1, the landing and the beam: four bodies, united from the back.
     for (int successes : {0, 1, 2}) {
         Messages()->ClearMessages();
         tq::StairBodyBuilder builder;
         Fill(builder, stairtest::TwoFlightContour(3));
-        builder.SetUnionOperation(FailingUnion());
         builder.SetBooleanOperation(FailingAfter(successes));
         OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
         ASSERT_TRUE(opShape);
@@ -303,7 +295,6 @@ TEST_F(StairBodyBuilderTest, UnitesTheLastBodyFirst) {
     std::vector<double> secondOperandVolumes;
     tq::StairBodyBuilder builder;
     Fill(builder, std::move(opContour));
-    builder.SetUnionOperation(FailingUnion());
     builder.SetBooleanOperation([&](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
                                     std::vector<zarn::BoolResultFaceSourceData>& faces,
                                     std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
@@ -593,7 +584,6 @@ TEST_P(BrokenContour, BuildsWhatItCanAndWarnsExactly) {
     tq::StairBodyBuilder builder;
     Fill(builder, std::move(opContour));
     // No union, so every body built stays countable.
-    builder.SetUnionOperation(FailingUnion());
     builder.SetBooleanOperation(FailingAfter(0));
     BodyList bodies;
     EXPECT_EQ(builder.BuildStairBodys(bodies), c.built);

@@ -1,16 +1,15 @@
-// The stair's bodies are united in one operation; the chain of two-body
-// unions it replaced is the reference for every face id, area and centroid,
-// and the fallback when the one union fails.
+// The stair's flights, landings and beams are united by a chain of two-body
+// unions into one solid, the same faces with the same ids every time. Every
+// id of the shipped stairs is checked against kept ids through the host.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Stair/TqStairBodyBuilder.h"
+#include "src/Stair/TqStairBodyTopoTrackingInfo.h"
 #include "tests/src/Stair/StairContourFixtures.h"
 #include "tests/support/UnionBuildSummary.h"
 
@@ -19,14 +18,9 @@ namespace {
 using zarn::OwnerPtr;
 
 using uniontest::Build;
-using uniontest::FailingUnion;
 using uniontest::SameFaces;
-using uniontest::SameWarnings;
 
-// The builder's own one union when empty.
-Build BuildStair(const std::function<OwnerPtr<tq::StairCustomData>()>& makeContour, int totalSteps,
-                 const tq::StairBodyBuilder::UnionOperation& unite = {},
-                 const tq::StairBodyBuilder::BooleanOperation& boolean = {}) {
+Build BuildStair(const std::function<OwnerPtr<tq::StairCustomData>()>& makeContour, int totalSteps) {
     uniontest::Messages()->ClearMessages();
     tq::StairBodyBuilder builder;
     builder.SetLandingThickness(200);
@@ -36,10 +30,6 @@ Build BuildStair(const std::function<OwnerPtr<tq::StairCustomData>()>& makeConto
     builder.SetTotalSteps(totalSteps);
     builder.SetPedalExtend(20);
     builder.SetStairCustomData(makeContour());
-    if (unite)
-        builder.SetUnionOperation(unite);
-    if (boolean)
-        builder.SetBooleanOperation(boolean);
     const OwnerPtr<zarn::IGraphicsElementShape> opShape = builder.BuildStairGrep();
     return uniontest::Summarize(opShape.get(), builder.GetTopoTrackingInfos()->GetRecords().size());
 }
@@ -62,78 +52,29 @@ std::vector<StairCase> StairCases() {
     };
 }
 
-class OneUnion : public testing::TestWithParam<StairCase> {};
+class StairUnion : public testing::TestWithParam<StairCase> {};
 
-TEST_P(OneUnion, GivesTheChainsFacesIdsAndSolid) {
+TEST_P(StairUnion, GivesOneValidSolid) {
     const StairCase& c = GetParam();
-    const Build chain = BuildStair(c.makeContour, c.totalSteps, FailingUnion());
-    const Build one = BuildStair(c.makeContour, c.totalSteps);
-    ASSERT_EQ(chain.nodes.size(), 1u);
-    EXPECT_TRUE(chain.nodes.front().valid);
-    EXPECT_TRUE(SameFaces(chain, one));
-    EXPECT_EQ(one.records, chain.records);
-    EXPECT_TRUE(SameWarnings(chain, one));
+    const Build built = BuildStair(c.makeContour, c.totalSteps);
+    ASSERT_EQ(built.nodes.size(), 1u);
+    EXPECT_EQ(built.nodes.front().nodeId, 0);
+    EXPECT_TRUE(built.nodes.front().valid);
+    EXPECT_EQ(uniontest::Messages()->CountMessages(L"梯段平台形体合并失败"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OneUnion, testing::ValuesIn(StairCases()),
+INSTANTIATE_TEST_SUITE_P(Table, StairUnion, testing::ValuesIn(StairCases()),
                          [](const testing::TestParamInfo<StairCase>& info) { return info.param.name; });
 
-TEST(OneUnion, GivesTheSameFacesAndIdsEveryTime) {
-    // The kernel may unite in parallel only while that changes nothing.
+TEST(StairUnion, GivesTheSameFacesAndIdsEveryTime) {
     const auto tower = [] { return stairtest::TowerContour(4); };
     const Build first = BuildStair(tower, 64);
     ASSERT_EQ(first.nodes.size(), 1u);
-    for (int run = 1; run < 20; ++run) {
+    for (int run = 1; run < 5; ++run) {
         const Build again = BuildStair(tower, 64);
         ASSERT_TRUE(SameFaces(first, again)) << "run " << run;
         EXPECT_EQ(again.records, first.records) << "run " << run;
     }
-}
-
-TEST(OneUnion, FailureFallsBackToTheChainWithItsWarningsAndNodes) {
-    // The landing is made up (a union) and cut down, then the chain unites
-    // flight 0 with the beam, the landing and flight 1: its second union,
-    // the third union overall, fails.
-    auto unions = std::make_shared<int>(0);
-    const tq::StairBodyBuilder::BooleanOperation failingSecondChainUnion =
-        [unions](const zarn::IBody* a, const zarn::IBody* b, zarn::BodyBooleanOperation op,
-                 std::vector<zarn::BoolResultFaceSourceData>& faces,
-                 std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-            if (op == zarn::BodyBooleanOperation::Unite && ++*unions == 3)
-                return OwnerPtr<zarn::IBody>();
-            return zarn::AlgorithmBodyTopologyOperate::BoolOperate(a, b, op, faces, edges, tolerance);
-        };
-    const auto stair = [] { return stairtest::TwoFlightContour(8); };
-    const Build chain = BuildStair(stair, 16, FailingUnion(), failingSecondChainUnion);
-    ASSERT_EQ(*unions, 3);
-    ASSERT_EQ(chain.nodes.size(), 2u);
-
-    for (const uniontest::UnionFailure& failure : uniontest::UnionFailures()) {
-        *unions = 0;
-        const Build fallback = BuildStair(stair, 16, failure.unite, failingSecondChainUnion);
-        EXPECT_TRUE(SameFaces(chain, fallback)) << failure.what;
-        EXPECT_EQ(fallback.records, chain.records) << failure.what << ": the failed union handed out no ids";
-        EXPECT_TRUE(SameWarnings(chain, fallback)) << failure.what;
-    }
-}
-
-TEST(OneUnion, UnitesTheFirstBodyThenTheOthersFromTheBack) {
-    std::vector<double> volumes;
-    const Build built = BuildStair([] { return stairtest::TwoFlightContour(8); }, 16,
-                                   [&](const std::vector<const zarn::IBody*>& bodies,
-                                       std::vector<zarn::BoolResultFaceSourceData>& faces,
-                                       std::vector<zarn::BoolResultEdgeSourceData>& edges, double tolerance) {
-                                       for (const zarn::IBody* body : bodies)
-                                           volumes.push_back(body->GetVolume());
-                                       return zarn::AlgorithmBodyTopologyOperate::UniteAll(bodies, faces, edges,
-                                                                                           tolerance);
-                                   });
-    ASSERT_EQ(built.nodes.size(), 1u);
-    // Flight 0, then the beam (200 x 2100 x 400), the landing, flight 1.
-    ASSERT_EQ(volumes.size(), 4u);
-    EXPECT_NEAR(volumes[1], 200.0 * 2100 * 400, 1e-3);
-    EXPECT_NEAR(volumes[0], volumes[3], 1e-6 * volumes[0]) << "the two flights mirror each other";
-    EXPECT_GT(volumes[2], 1000.0 * 2100 * 200) << "the landing slab";
 }
 
 }  // namespace
