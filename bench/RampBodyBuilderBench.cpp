@@ -9,12 +9,18 @@
 // and the face merge, without ids.
 // The spiral ramps' argument is the number of quarter-turn segments, with a
 // landing between each two.
+// BM_SegmentStage_*: where one segment's time goes, stage by stage, for the
+// straight ramp's segment (argument 0) and a quarter turn (argument 1): its
+// loft, its prism, their tracked intersection, and the same intersection
+// bare with and without the mending of edge curves and tolerances; each
+// stage's input made outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
+#include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/KyBodyBuilder.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Ramp/TqRampBodyBuilder.h"
@@ -96,6 +102,20 @@ OwnerPtr<zarn::IBody> Boolean(const zarn::IBody* a, const zarn::IBody* b, zarn::
                                                            tq::kBuilderBooleanTolerance);
 }
 
+OwnerPtr<zarn::IBody> LoftOf(const SegmentWork& work) {
+    zarn::MultiSectionLoftErrorCode errorCode = zarn::MultiSectionLoftErrorCode::Success;
+    OwnerPtr<zarn::IMultiSectionLoftFaceToPathProfileIndexMap> opFaceMap;
+    return zarn::KyBodyBuilder::CreateMultiSectionLoftBody(nullptr, work.frames, Raw(work.profiles), Raw(work.guides),
+                                                           false, work.vertexIndexLists, 1.0, zarn::LENGTH_EPS,
+                                                           errorCode, opFaceMap);
+}
+
+OwnerPtr<zarn::IBody> PrismOf(const SegmentWork& work) {
+    return zarn::KyBodyBuilder::CreateExtrudeBody(
+        nullptr, zarn::Coordinate3d(), work.footprint, zarn::Vector3d::UnitZ, work.startHeight - 100000.0,
+        work.endHeight + 100000.0, std::vector<int>(static_cast<std::size_t>(work.footprint->GetCurveCount()), 1));
+}
+
 void RunKernel(benchmark::State& state, const tq::RampContour& contour) {
     std::vector<SegmentWork> segments;
     for (const auto& opSegment : contour.GetSegmentProfiles())
@@ -103,14 +123,8 @@ void RunKernel(benchmark::State& state, const tq::RampContour& contour) {
     for (auto _ : state) {
         std::vector<OwnerPtr<zarn::IBody>> bodies;
         for (const SegmentWork& work : segments) {
-            zarn::MultiSectionLoftErrorCode errorCode = zarn::MultiSectionLoftErrorCode::Success;
-            OwnerPtr<zarn::IMultiSectionLoftFaceToPathProfileIndexMap> opFaceMap;
-            OwnerPtr<zarn::IBody> loft = zarn::KyBodyBuilder::CreateMultiSectionLoftBody(
-                nullptr, work.frames, Raw(work.profiles), Raw(work.guides), false, work.vertexIndexLists, 1.0,
-                zarn::LENGTH_EPS, errorCode, opFaceMap);
-            OwnerPtr<zarn::IBody> prism = zarn::KyBodyBuilder::CreateExtrudeBody(
-                nullptr, zarn::Coordinate3d(), work.footprint, zarn::Vector3d::UnitZ, work.startHeight - 100000.0,
-                work.endHeight + 100000.0, std::vector<int>(static_cast<std::size_t>(work.footprint->GetCurveCount()), 1));
+            OwnerPtr<zarn::IBody> loft = LoftOf(work);
+            OwnerPtr<zarn::IBody> prism = PrismOf(work);
             bodies.push_back(Boolean(prism.get(), loft.get(), zarn::BodyBooleanOperation::Intersect));
         }
         for (const auto& opLanding : contour.GetLandingProfiles()) {
@@ -132,6 +146,53 @@ void RunKernel(benchmark::State& state, const tq::RampContour& contour) {
     }
 }
 
+// The first segment of the straight ramp (0) or of a one quarter-turn spiral
+// ramp (1), with the contour its footprint belongs to.
+struct StageSegment {
+    explicit StageSegment(const benchmark::State& state)
+        : contour(state.range(0) == 0 ? StraightRamp() : ramptest::SpiralRamp(1)),
+          work(WorkOf(*contour->GetSegmentProfiles().front())) {}
+    OwnerPtr<tq::RampContour> contour;
+    SegmentWork work;
+};
+
+void BM_SegmentStage_Loft(benchmark::State& state) {
+    const StageSegment stage(state);
+    const SegmentWork& work = stage.work;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoftOf(work).get());
+}
+
+void BM_SegmentStage_Prism(benchmark::State& state) {
+    const StageSegment stage(state);
+    const SegmentWork& work = stage.work;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrismOf(work).get());
+}
+
+void BM_SegmentStage_TrackedIntersection(benchmark::State& state) {
+    const StageSegment stage(state);
+    const SegmentWork& work = stage.work;
+    const OwnerPtr<zarn::IBody> loft = LoftOf(work);
+    const OwnerPtr<zarn::IBody> prism = PrismOf(work);
+    for (auto _ : state)
+        if (!Boolean(prism.get(), loft.get(), zarn::BodyBooleanOperation::Intersect))
+            state.SkipWithError("intersection failed");
+}
+
+void RunPlainIntersection(benchmark::State& state, bool mendEdges) {
+    const StageSegment stage(state);
+    const SegmentWork& work = stage.work;
+    const OwnerPtr<zarn::IBody> loft = LoftOf(work);
+    const OwnerPtr<zarn::IBody> prism = PrismOf(work);
+    for (auto _ : state)
+        if (!zarn::detail::PlainIntersection(*prism, *loft, tq::kBuilderBooleanTolerance, mendEdges))
+            state.SkipWithError("intersection failed");
+}
+
+void BM_SegmentStage_PlainIntersection(benchmark::State& state) { RunPlainIntersection(state, false); }
+void BM_SegmentStage_PlainIntersectionMended(benchmark::State& state) { RunPlainIntersection(state, true); }
+
 void BM_RampGrep_Straight(benchmark::State& state) { RunRampGrep(state, *StraightRamp()); }
 void BM_Kernel_Straight(benchmark::State& state) { RunKernel(state, *StraightRamp()); }
 void BM_RampGrep_Spiral(benchmark::State& state) {
@@ -145,5 +206,10 @@ BENCHMARK(BM_RampGrep_Straight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernel_Straight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RampGrep_Spiral)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernel_Spiral)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmentStage_Loft)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmentStage_Prism)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmentStage_TrackedIntersection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmentStage_PlainIntersection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmentStage_PlainIntersectionMended)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

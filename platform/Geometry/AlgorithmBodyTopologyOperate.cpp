@@ -384,4 +384,28 @@ bool detail::PlainChainUnion(const std::vector<const IBody*>& bodies, double tol
     }
 }
 
+bool detail::PlainIntersection(const IBody& argument, const IBody& tool, double tolerance, bool mendEdges) {
+    try {
+        const OccBody* a = detail::AsOccBody(&argument);
+        const OccBody* b = detail::AsOccBody(&tool);
+        if (!a || !b)
+            return false;
+        BRepAlgoAPI_Common common;
+        TopTools_ListOfShape arguments, tools;
+        arguments.Append(a->Shape());
+        tools.Append(b->Shape());
+        ConfigureBoolean(common, arguments, tools, tolerance);
+        common.Build();
+        if (!common.IsDone() || common.HasErrors() || !HasSolid(common.Shape()))
+            return false;
+        if (mendEdges) {
+            detail::StorePlaneCurves(common.Shape(), {&a->Shape(), &b->Shape()});
+            detail::MendEdgeTolerances(common.Shape(), {&a->Shape(), &b->Shape()});
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace zarn

@@ -57,8 +57,20 @@ Item ItemOf(const Json& row) {
     return item;
 }
 
-bool Near(double expected, double actual) {
-    return std::fabs(expected - actual) <= 1e-6 + 1e-9 * std::fabs(expected);
+// How far a measure or place may move and still name the same item. An
+// edge's length and midpoint come from its 3D curve, which nothing changes.
+// A face's area and centroid are integrated over the curves of its edges on
+// the face, which the mending of tolerances may fit anew: on a helical ramp
+// face the area moves by up to 4e-7 of itself and the centroid by 4e-4 mm.
+struct Slack {
+    double absolute;
+    double relative;
+};
+constexpr Slack kEdgeSlack{1e-6, 1e-9};
+constexpr Slack kFaceSlack{1e-3, 1e-6};
+
+bool Near(double expected, double actual, Slack slack) {
+    return std::fabs(expected - actual) <= slack.absolute + slack.relative * std::fabs(expected);
 }
 
 std::string Describe(const Item& item) {
@@ -69,7 +81,8 @@ std::string Describe(const Item& item) {
 }
 
 // Every item, in order, with the same id, measure and place.
-testing::AssertionResult SameItems(const char* what, const Json& expected, const std::vector<Item>& actual) {
+testing::AssertionResult SameItems(const char* what, const Json& expected, const std::vector<Item>& actual,
+                                   Slack slack) {
     if (expected.size() != actual.size())
         return testing::AssertionFailure() << expected.size() << " " << what << " expected, " << actual.size()
                                            << " built";
@@ -78,8 +91,8 @@ testing::AssertionResult SameItems(const char* what, const Json& expected, const
     for (std::size_t i = 0; i < actual.size(); ++i) {
         const Item e = ItemOf(expected[i]);
         const Item& a = actual[i];
-        if (e.id == a.id && Near(e.measure, a.measure) && Near(e.at[0], a.at[0]) && Near(e.at[1], a.at[1]) &&
-            Near(e.at[2], a.at[2]))
+        if (e.id == a.id && Near(e.measure, a.measure, slack) && Near(e.at[0], a.at[0], slack) &&
+            Near(e.at[1], a.at[1], slack) && Near(e.at[2], a.at[2], slack))
             continue;
         if (++differing <= 5)
             wrong << "\n  " << what << " " << i << ": " << Describe(a) << ", expected " << Describe(e);
@@ -141,8 +154,8 @@ TEST_P(ChainIds, EveryFaceAndEdgeIdIsTheChainsOwn) {
             faces.push_back(ItemOf(face, "area", "centroid"));
         for (const Json& edge : body.at("edges"))
             edges.push_back(ItemOf(edge, "length", "midpoint"));
-        EXPECT_TRUE(SameItems("faces", expectedBodies[b].at("faces"), faces)) << "body " << b;
-        EXPECT_TRUE(SameItems("edges", expectedBodies[b].at("edges"), edges)) << "body " << b;
+        EXPECT_TRUE(SameItems("faces", expectedBodies[b].at("faces"), faces, kFaceSlack)) << "body " << b;
+        EXPECT_TRUE(SameItems("edges", expectedBodies[b].at("edges"), edges, kEdgeSlack)) << "body " << b;
     }
 }
 

@@ -17,6 +17,13 @@ namespace zarn::detail {
 // True when every union gives a solid.
 bool PlainChainUnion(const std::vector<const IBody*>& bodies, double tolerance);
 
+// The plain intersection of two bodies (the first as argument, the second as
+// tool) with the settings of AlgorithmBodyTopologyOperate::BoolOperate,
+// without tracing, ids or bodies; with mendEdges, followed by what BoolOperate
+// does to its result's edges: their curves on planes stored, and their curves
+// and tolerances mended. True when it gives a solid.
+bool PlainIntersection(const IBody& argument, const IBody& tool, double tolerance, bool mendEdges);
+
 // What an export of the body costs the kernel: the STEP write, the mesh (of
 // a copy, in parallel, with this chord deviation) and the STL write of
 // BodyFileExport, and one validity check (the shape check and the booleans'

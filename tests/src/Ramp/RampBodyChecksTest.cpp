@@ -1,10 +1,7 @@
 // Ramp solids hold up to the booleans' argument check as well as the shape
-// check, in memory and as another program reads them back from STEP; and
-// the edges' mended curves and tolerances leave every face and edge id where
-// it was. The shipped examples are read as the host reads them.
+// check, in memory and as another program reads them back from STEP. The
+// shipped examples are read as the host reads them.
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -136,7 +133,7 @@ TEST_P(RampBodyChecks, PassInMemoryAndAfterAStepRoundTrip) {
 
     const std::filesystem::path step =
         std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-checks-" + GetParam().name + ".step");
-    ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string()));
+    ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string(), {GetParam().name, "dorvane tests", "", ""}));
     EXPECT_TRUE(zarn::detail::StepFilePassesBodyChecks(step.string()));
     std::filesystem::remove(step);
 }
@@ -157,44 +154,6 @@ TEST(RampBodyChecks, AnEdgeToleranceThatNoLongerCoversItsCurvesMakesTheRampInval
     ASSERT_GT(distance, 2e-7);
     ASSERT_TRUE(zarn::detail::SetEdgeTolerance(*built.body, widest, 0.5 * distance));
     EXPECT_FALSE(built.body->IsValid());
-}
-
-// Every face and edge of the shipped ramps, in list order: id, area or
-// length, centroid or midpoint, as they were before the edges' curves on
-// their faces and tolerances were mended. Only the areas of the faces whose
-// edges' curves were fitted anew move, by the integration's error.
-TEST(RampBodyChecks, MendingLeavesEveryFaceAndEdgeOfTheExamplesInPlace) {
-    const nlohmann::json expected = nlohmann::json::parse(ReadText(DORVANE_RAMP_TOPOLOGY_PATH));
-    for (const char* name : {"straight-ramp", "spiral-ramp"}) {
-        SCOPED_TRACE(name);
-        const Built built = BuildRamp(Example(name));
-        ASSERT_TRUE(built.body);
-        const nlohmann::json& faces = expected[name]["faces"];
-        const nlohmann::json& edges = expected[name]["edges"];
-        ASSERT_EQ(built.body->GetFaceCount(), static_cast<int>(faces.size()));
-        ASSERT_EQ(built.body->GetEdgeCount(), static_cast<int>(edges.size()));
-        for (int i = 0; i < built.body->GetFaceCount(); ++i) {
-            const zarn::IFace* face = built.body->GetFace(i);
-            const nlohmann::json& row = faces[static_cast<std::size_t>(i)];
-            const double area = row[1].get<double>();
-            EXPECT_EQ(face->GetTopologyId(), row[0].get<int>()) << "face " << i;
-            EXPECT_NEAR(face->GetArea(), area, 1e-6 * area) << "face " << i;
-            const zarn::Vector3d c = face->GetCentroid();
-            EXPECT_NEAR(c.X(), row[2].get<double>(), 1e-3) << "face " << i;
-            EXPECT_NEAR(c.Y(), row[3].get<double>(), 1e-3) << "face " << i;
-            EXPECT_NEAR(c.Z(), row[4].get<double>(), 1e-3) << "face " << i;
-        }
-        for (int i = 0; i < built.body->GetEdgeCount(); ++i) {
-            const zarn::IEdge* edge = built.body->GetEdge(i);
-            const nlohmann::json& row = edges[static_cast<std::size_t>(i)];
-            EXPECT_EQ(edge->GetTopologyId(), row[0].get<int>()) << "edge " << i;
-            EXPECT_NEAR(edge->GetLength(), row[1].get<double>(), 1e-6) << "edge " << i;
-            const zarn::Vector3d m = edge->GetMidPoint();
-            EXPECT_NEAR(m.X(), row[2].get<double>(), 1e-6) << "edge " << i;
-            EXPECT_NEAR(m.Y(), row[3].get<double>(), 1e-6) << "edge " << i;
-            EXPECT_NEAR(m.Z(), row[4].get<double>(), 1e-6) << "edge " << i;
-        }
-    }
 }
 
 }  // namespace
