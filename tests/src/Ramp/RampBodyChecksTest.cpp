@@ -5,59 +5,27 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/RampContourFactory.h"
-#include "host/RampScenario.h"
 #include "platform/Geometry/BodyFileExport.h"
 #include "platform/Geometry/Detail/BodyCheckProbes.h"
 #include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Ramp/TqRampBodyBuilder.h"
 #include "tests/src/Ramp/RampBuilderFixtures.h"
+#include "tests/src/Ramp/RampScenarioFixtures.h"
 
 namespace {
 
 using zarn::OwnerPtr;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using Ramp = ramptest::ScenarioRamp;
+using ramptest::RampCase;
 
-struct Ramp {
-    std::function<OwnerPtr<tq::RampContour>()> makeContour;
-    double segmentThickness = 200;
-    double landingThickness = 150;
-};
-
-// A shipped example's contour and thicknesses, read and restored as the host
-// does it.
 Ramp Example(const std::string& name) {
-    const std::string path = std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json";
-    host::RampScenario scenario;
-    host::ScenarioError error;
-    const bool parsed = host::ParseRampScenario(ReadText(path), scenario, error);
-    EXPECT_TRUE(parsed) << path << ": " << error.ToString();
-    Ramp ramp;
-    if (!parsed || !scenario.contour)
-        return ramp;
-    ramp.segmentThickness = scenario.parameters.segmentThickness.value_or(ramp.segmentThickness);
-    ramp.landingThickness = scenario.parameters.landingThickness.value_or(ramp.landingThickness);
-    const host::RampContourInput input = *scenario.contour;
-    ramp.makeContour = [input, path] {
-        OwnerPtr<zarn::IParameterCustomData> made;
-        host::ScenarioError madeError;
-        EXPECT_TRUE(host::MakeRampContour(input, made, madeError)) << path << ": " << madeError.ToString();
-        return zarn::OwnerPtrCast<tq::RampContour>(std::move(made));
-    };
-    return ramp;
+    return ramptest::RampFromScenario(std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json");
 }
 
 // A full turn: four 60 degree segments, each followed by a 30 degree landing.
@@ -104,13 +72,6 @@ Built BuildRamp(const Ramp& ramp) {
             built.body = node->GetBody();
     return built;
 }
-
-struct RampCase {
-    std::string name;
-    std::function<Ramp()> make;
-};
-
-void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<RampCase> RampCases() {
     return {

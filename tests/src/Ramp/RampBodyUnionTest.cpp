@@ -3,20 +3,17 @@
 // every id of them is checked against kept ids through the host.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/RampContourFactory.h"
-#include "host/RampScenario.h"
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Ramp/TqRampBodyBuilder.h"
 #include "src/Ramp/TqRampContour.h"
 #include "tests/src/Ramp/RampBuilderFixtures.h"
+#include "tests/src/Ramp/RampScenarioFixtures.h"
 #include "tests/support/UnionBuildSummary.h"
 
 namespace {
@@ -24,11 +21,8 @@ namespace {
 using zarn::OwnerPtr;
 using uniontest::Build;
 
-struct Ramp {
-    std::function<OwnerPtr<tq::RampContour>()> makeContour;
-    double segmentThickness = 200;
-    double landingThickness = 150;
-};
+using Ramp = ramptest::ScenarioRamp;
+using ramptest::RampCase;
 
 Build BuildRamp(const Ramp& ramp) {
     uniontest::Messages()->ClearMessages();
@@ -40,31 +34,7 @@ Build BuildRamp(const Ramp& ramp) {
     return uniontest::Summarize(opShape.get(), builder.GetTopoTrackingInfos()->GetRecords().size());
 }
 
-// A scenario's contour and thicknesses, read and restored as the host does it.
-Ramp FromScenario(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    host::RampScenario scenario;
-    host::ScenarioError error;
-    const bool parsed = host::ParseRampScenario(text.str(), scenario, error);
-    EXPECT_TRUE(parsed) << path << ": " << error.ToString();
-    Ramp ramp;
-    if (!parsed || !scenario.contour)
-        return ramp;
-    ramp.segmentThickness = scenario.parameters.segmentThickness.value_or(ramp.segmentThickness);
-    ramp.landingThickness = scenario.parameters.landingThickness.value_or(ramp.landingThickness);
-    const host::RampContourInput input = *scenario.contour;
-    ramp.makeContour = [input, path] {
-        OwnerPtr<zarn::IParameterCustomData> made;
-        host::ScenarioError madeError;
-        EXPECT_TRUE(host::MakeRampContour(input, made, madeError)) << path << ": " << madeError.ToString();
-        return zarn::OwnerPtrCast<tq::RampContour>(std::move(made));
-    };
-    return ramp;
-}
-
-Ramp Example(const std::string& name) { return FromScenario(std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json"); }
+Ramp Example(const std::string& name) { return ramptest::RampFromScenario(std::string(DORVANE_EXAMPLES_DIR) + "/" + name + ".json"); }
 
 // [S0, S1, L0] with S1 100 higher than S0 and overlapping it: which body
 // claims a shared face depends on the union order.
@@ -76,13 +46,6 @@ OwnerPtr<tq::RampContour> OverlappingSegmentsAndLanding() {
     landings.push_back(ramptest::LandingAfterStraightSegment());
     return ramptest::Contour(std::move(segments), std::move(landings));
 }
-
-struct RampCase {
-    std::string name;
-    std::function<Ramp()> make;
-};
-
-void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<RampCase> RampCases() {
     return {
@@ -111,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RampUnion, testing::ValuesIn(RampCases()),
 TEST(RampUnion, KeepsTheRecordsOfEdgesALaterUnionRemoves) {
     // The landing swallows edges that the union of the two segments made;
     // their records stay, so the ids after them number on from there.
-    const Ramp ramp = FromScenario(std::string(DORVANE_TEST_DATA_DIR) + "/overlapping-ramp.json");
+    const Ramp ramp = ramptest::RampFromScenario(std::string(DORVANE_TEST_DATA_DIR) + "/overlapping-ramp.json");
     ASSERT_TRUE(ramp.makeContour);
     const Build built = BuildRamp(ramp);
     ASSERT_EQ(built.nodes.size(), 1u);
