@@ -30,16 +30,20 @@ const TopoDS_Edge* EdgeAt(const IBody& body, int edgeIndex) {
 
 }  // namespace
 
-bool StepFilePassesBodyChecks(const std::string& path) {
+StepFileChecks CheckStepFile(const std::string& path) {
+    StepFileChecks checks;
     try {
         STEPControl_Reader reader;
         if (reader.ReadFile(path.c_str()) != IFSelect_RetDone || reader.TransferRoots() == 0)
-            return false;
+            return checks;
         const TopoDS_Shape shape = reader.OneShape();
-        return !shape.IsNull() && PassesBodyChecks(shape);
+        checks.read = !shape.IsNull();
+        checks.shapeCheck = checks.read && PassesShapeCheck(shape);
+        checks.bodyChecks = checks.shapeCheck && PassesArgumentCheck(shape);
     } catch (...) {
-        return false;
+        checks.bodyChecks = false;
     }
+    return checks;
 }
 
 double EdgeCurvesDistance(const IBody& body, int edgeIndex) {

@@ -205,9 +205,11 @@ void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoD
     }
 }
 
-bool PassesBodyChecks(const TopoDS_Shape& shape) {
-    if (shape.IsNull() || !BRepCheck_Analyzer(shape, true, true).IsValid())
-        return false;
+bool PassesShapeCheck(const TopoDS_Shape& shape) {
+    return !shape.IsNull() && BRepCheck_Analyzer(shape, true, true).IsValid();
+}
+
+bool PassesArgumentCheck(const TopoDS_Shape& shape) {
     BOPAlgo_ArgumentAnalyzer analyzer;
     analyzer.SetShape1(shape);
     analyzer.CurveOnSurfaceMode() = true;
@@ -217,5 +219,7 @@ bool PassesBodyChecks(const TopoDS_Shape& shape) {
     analyzer.Perform();
     return !analyzer.HasFaulty();
 }
+
+bool PassesBodyChecks(const TopoDS_Shape& shape) { return PassesShapeCheck(shape) && PassesArgumentCheck(shape); }
 
 }  // namespace zarn::detail

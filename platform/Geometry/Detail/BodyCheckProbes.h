@@ -10,10 +10,15 @@ class IBody;
 
 namespace zarn::detail {
 
+struct StepFileChecks {
+    bool read = false;        // the file was read and holds a shape
+    bool shapeCheck = false;  // the kernel's shape check alone passes
+    bool bodyChecks = false;  // and so does the booleans' argument check
+};
+
 // Reads the STEP file back with the kernel reader's defaults (as another
-// program on this kernel would) and runs the body checks on the shape it
-// holds; false when the file cannot be read or holds no shape.
-bool StepFilePassesBodyChecks(const std::string& path);
+// program on this kernel would) and runs the checks on the shape it holds.
+StepFileChecks CheckStepFile(const std::string& path);
 
 // The largest distance between the 3D curve of the body's edge at index and
 // its curves on its faces, as the booleans' argument check measures it;

@@ -29,9 +29,17 @@ namespace zarn::detail {
 // as they are. May throw kernel exceptions (callers catch).
 void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoDS_Shape*>& kept = {});
 
-// The shape check together with the booleans' argument check of one shape
-// (curves on surfaces, self-interference, small edges). May throw kernel
-// exceptions (callers catch).
+// The kernel's shape check of a non-null shape. May throw kernel exceptions
+// (callers catch).
+bool PassesShapeCheck(const TopoDS_Shape& shape);
+
+// The booleans' argument check of one shape: curves on surfaces measured
+// between their samples as well, self-interference, small edges. May throw
+// kernel exceptions (callers catch).
+bool PassesArgumentCheck(const TopoDS_Shape& shape);
+
+// Both checks, of a non-null shape. May throw kernel exceptions (callers
+// catch).
 bool PassesBodyChecks(const TopoDS_Shape& shape);
 
 }  // namespace zarn::detail

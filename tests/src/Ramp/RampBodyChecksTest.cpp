@@ -95,7 +95,7 @@ TEST_P(RampBodyChecks, PassInMemoryAndAfterAStepRoundTrip) {
     const std::filesystem::path step =
         std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-checks-" + GetParam().name + ".step");
     ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string(), {GetParam().name, "dorvane tests", "", ""}));
-    EXPECT_TRUE(zarn::detail::StepFilePassesBodyChecks(step.string()));
+    EXPECT_TRUE(zarn::detail::CheckStepFile(step.string()).bodyChecks);
     std::filesystem::remove(step);
 }
 
@@ -115,6 +115,17 @@ TEST(RampBodyChecks, AnEdgeToleranceThatNoLongerCoversItsCurvesMakesTheRampInval
     ASSERT_GT(distance, 2e-7);
     ASSERT_TRUE(zarn::detail::SetEdgeTolerance(*built.body, widest, 0.5 * distance));
     EXPECT_FALSE(built.body->IsValid());
+}
+
+// A clockwise quarter turn as the host wrote it when the curves of its
+// helical edges on their faces strayed beyond the edges' tolerances: read
+// back, it passes the shape check, but a boolean would not take it.
+TEST(RampBodyChecks, TheArgumentCheckRefusesWhatTheShapeCheckAloneLetsThrough) {
+    const zarn::detail::StepFileChecks checks =
+        zarn::detail::CheckStepFile(std::string(DORVANE_RAMP_TEST_DATA_DIR) + "/quarter-turn-loose-edges.step");
+    ASSERT_TRUE(checks.read);
+    EXPECT_TRUE(checks.shapeCheck);
+    EXPECT_FALSE(checks.bodyChecks);
 }
 
 }  // namespace
