@@ -224,30 +224,30 @@ bool HasSolid(const TopoDS_Shape& shape) {
 }
 
 
-// The settings of every boolean of the layer, and of its kernel floor. The
-// kernel's parallel mode stays off: on the builders' two-body unions it made
-// none faster.
-void ConfigureBoolean(BRepAlgoAPI_BooleanOperation& op, const TopTools_ListOfShape& arguments,
-                      const TopTools_ListOfShape& tools, double tolerance) {
+// Runs a boolean of two shapes with the settings of every boolean of the
+// layer, and of its kernel floor. The kernel's parallel mode stays off: on
+// the builders' two-body unions it made none faster. True when the kernel
+// reports no failure.
+bool RunBoolean(BRepAlgoAPI_BooleanOperation& op, const TopoDS_Shape& argument, const TopoDS_Shape& tool,
+                double tolerance) {
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(argument);
+    tools.Append(tool);
     op.SetArguments(arguments);
     op.SetTools(tools);
     op.SetFuzzyValue(tolerance);
     op.SetNonDestructive(true);
+    op.Build();
+    return op.IsDone() && !op.HasErrors();
 }
 
-// Runs the prepared operation on the operands (the first as argument, the
-// others as tools) and traces the result into records of operand order. A
-// failure the kernel reports is warned as `warnAs` (when not null).
+// Runs the operation on the two operands (the first as argument, the second
+// as tool) and traces the result into records of operand order. A failure
+// the kernel reports is warned as `warnAs` (when not null).
 OwnerPtr<IBody> RunTracked(BRepAlgoAPI_BooleanOperation& op, const std::vector<const OccBody*>& operands,
                            const char* warnAs, std::vector<BoolResultFaceSourceData>& faceRecords,
                            std::vector<BoolResultEdgeSourceData>& edgeRecords, double tolerance) {
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(operands.front()->Shape());
-    for (size_t i = 1; i < operands.size(); ++i)
-        tools.Append(operands[i]->Shape());
-    ConfigureBoolean(op, arguments, tools, tolerance);
-    op.Build();
-    if (!op.IsDone() || op.HasErrors()) {
+    if (!RunBoolean(op, operands[0]->Shape(), operands[1]->Shape(), tolerance)) {
         if (warnAs) {
             std::ostringstream report;
             op.DumpErrors(report);
@@ -369,12 +369,7 @@ bool detail::PlainChainUnion(const std::vector<const IBody*>& bodies, double tol
             if (!next)
                 return false;
             BRepAlgoAPI_Fuse fuse;
-            TopTools_ListOfShape arguments, tools;
-            arguments.Append(united);
-            tools.Append(next->Shape());
-            ConfigureBoolean(fuse, arguments, tools, tolerance);
-            fuse.Build();
-            if (!fuse.IsDone() || fuse.HasErrors() || !HasSolid(fuse.Shape()))
+            if (!RunBoolean(fuse, united, next->Shape(), tolerance) || !HasSolid(fuse.Shape()))
                 return false;
             united = fuse.Shape();
         }
@@ -391,12 +386,7 @@ bool detail::PlainIntersection(const IBody& argument, const IBody& tool, double 
         if (!a || !b)
             return false;
         BRepAlgoAPI_Common common;
-        TopTools_ListOfShape arguments, tools;
-        arguments.Append(a->Shape());
-        tools.Append(b->Shape());
-        ConfigureBoolean(common, arguments, tools, tolerance);
-        common.Build();
-        if (!common.IsDone() || common.HasErrors() || !HasSolid(common.Shape()))
+        if (!RunBoolean(common, a->Shape(), b->Shape(), tolerance) || !HasSolid(common.Shape()))
             return false;
         if (mendEdges) {
             detail::StorePlaneCurves(common.Shape(), {&a->Shape(), &b->Shape()});

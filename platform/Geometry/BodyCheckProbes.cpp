@@ -41,7 +41,7 @@ StepFileChecks CheckStepFile(const std::string& path) {
         checks.shapeCheck = checks.read && PassesShapeCheck(shape);
         checks.bodyChecks = checks.shapeCheck && PassesArgumentCheck(shape);
     } catch (...) {
-        checks.bodyChecks = false;
+        // The checks that had not passed when the kernel threw stay false.
     }
     return checks;
 }
