@@ -86,10 +86,11 @@ std::optional<int> ReadOptionalInt(const Json& object, const std::string& path, 
 PlanPoint ReadPoint(const Json& value, const std::string& path);
 
 // The most curves (or polyline points) a loop may have. The cost of a body
-// over a loop grows much faster than its curves (a ramp segment over 1000
-// points takes some 15 s, over 4000 three minutes and 1.7 GB), so the host
-// refuses more before building anything.
-constexpr std::size_t kMaxCurvesPerLoop = 1000;
+// over a loop grows faster than its curves, and so does that of every union
+// with a body that has a face over such a loop: 250 landings over 150 points
+// stacked on one another take about a minute, over 1000 points far longer.
+// The host refuses more before building anything.
+constexpr std::size_t kMaxCurvesPerLoop = 150;
 
 CurveInput ReadCurve(const Json& value, const std::string& path);
 std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& path);

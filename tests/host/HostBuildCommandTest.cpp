@@ -626,10 +626,10 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
          "the family type \"Far\" of " + (folder / "max.zfam").string() + u8" has a box beyond ±1e9 mm"},
         {"6000-point footprint",
          RampSegment(R"({"loops": [{"points": [)" + footprint + R"(]}], "width": 1200})", kCentreLine), 1, &m_stderr,
-         "contour.segments[0].section.loops[0].points: 6000 points; a loop may have at most 1000"},
+         "contour.segments[0].section.loops[0].points: 6000 points; a loop may have at most 150"},
         {"1000 overlapping copies",
          R"({"kind": "ramp", "name": "copies", "contour": {"segments": [)" + copies + "]}}", 1, &m_stderr,
-         "contour: holds 1000 segments and landings; a contour may have at most 40"},
+         "contour: holds 1000 segments and landings; a contour may have at most 250"},
         {"landing 1e15 thick", thick, 0, &m_stdout, "straight-ramp: 1 body, 1 not valid, 0 transaction error(s)"},
     };
     m_timeLimit = 120;
