@@ -155,7 +155,7 @@ std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const Addi
                                              ScenarioError& error) {
     std::string text;
     std::string reason;
-    if (!ReadWholeFile(path, text, reason)) {
+    if (!ReadWholeFile(path, scenario::kMaxScenarioFileBytes, text, reason)) {
         error = {std::string(), reason};
         return nullptr;
     }

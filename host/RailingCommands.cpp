@@ -105,7 +105,7 @@ int WriteStyle(const RailingApi& api, std::int32_t style, std::ostream& out, std
 int ReadFile(const RailingApi& api, const std::string& path, std::ostream& out, std::ostream& err) {
     std::string bytes;
     std::string error;
-    if (!ReadWholeFile(path, bytes, error)) {
+    if (!ReadWholeFile(path, kMaxRailingTextBytes, bytes, error)) {
         err << "dorvane-host: " << error << '\n';
         return 1;
     }

@@ -7,6 +7,7 @@
 // answer.
 //
 // Lengths are in mm, angles in radians.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -131,7 +132,19 @@ std::vector<T> ReadList(const Json& object, const std::string& path, const char*
 std::string ReadKind(const Json& top);
 std::string ReadName(const Json& top);
 
-// Parses JSON text; false with an error of the whole file when it is not JSON.
+// What the reader takes of a scenario file before it checks a field: a file
+// of at most 4 MiB, and a document nested at most 16 lists and objects deep
+// holding at most 50,000 values. A stair at every contour bound at once holds
+// some 22,000 values, 1.3 MB written out with an indentation of 4, and no
+// field of any scenario lies deeper than 10; a bigger file is refused unread,
+// a deeper or fuller one as soon as the parser reaches the bound, before the
+// document is in memory.
+constexpr std::uintmax_t kMaxScenarioFileBytes = 4u * 1024u * 1024u;
+constexpr std::size_t kMaxScenarioDepth = 16;
+constexpr std::size_t kMaxScenarioValues = 50000;
+
+// Parses JSON text within the bounds above; false with an error of the whole
+// file when it is not JSON or goes past them.
 bool ParseJson(const std::string& text, Json& document, ScenarioError& error);
 // Runs a checked read; false with the error it found. Never throws.
 bool ReadChecked(const std::function<void()>& read, ScenarioError& error);

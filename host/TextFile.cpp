@@ -4,8 +4,8 @@
 
 namespace host {
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    switch (zarn::ReadRegularFile(path, kMaxInputFileBytes, bytes)) {
+bool ReadWholeFile(const std::string& path, std::uintmax_t maxBytes, std::string& bytes, std::string& error) {
+    switch (zarn::ReadRegularFile(path, maxBytes, bytes)) {
     case zarn::RegularFileStatus::Read:
         return true;
     case zarn::RegularFileStatus::CannotOpen:
@@ -15,8 +15,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         error = "cannot read " + path + ": not a regular file";
         return false;
     case zarn::RegularFileStatus::TooLarge:
-        error = "cannot read " + path + ": larger than the " + zarn::DescribeByteCount(kMaxInputFileBytes) +
-                " limit of an input file";
+        error = "cannot read " + path + ": larger than the " + zarn::DescribeByteCount(maxBytes) +
+                " limit of such a file";
         return false;
     case zarn::RegularFileStatus::CannotRead:
         break;

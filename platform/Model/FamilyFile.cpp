@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/DevService/BoundedJson.h"
 #include "platform/DevService/RegularFile.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
@@ -18,6 +19,10 @@ namespace zarn {
 namespace {
 
 constexpr std::uintmax_t kMaxFamilyFileSize = 4u * 1024u * 1024u;
+// A family file is 5 lists and objects deep (types[i].box.min). A deeper file
+// is no family and is refused as the parser reaches the bound: parsed whole,
+// 4 MiB of "[" would take some 340 MB. The file's size bounds its values.
+constexpr JsonBounds kFamilyJsonBounds{8, kMaxFamilyFileSize};
 // A placement moves and turns a type's box; coordinates beyond this bound
 // would lose the box's size to rounding or overflow on the way.
 constexpr double kMaxBoxCoordinate = 1e9;
@@ -44,8 +49,13 @@ bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
 
 bool ParseFamily(const std::string& text, const std::wstring& path, std::vector<FamilyTypeDescription>& types,
                  std::wstring& error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    nlohmann::json root;
+    std::string reason;
+    if (ParseBoundedJson(text, kFamilyJsonBounds, root, reason) != JsonParseStatus::Parsed) {
+        error = L"the family file " + path + L" is not read: " + StringUtil::FromUtf8(reason);
+        return false;
+    }
+    if (!root.is_object()) {
         error = L"the family file is not a JSON object";
         return false;
     }

@@ -166,6 +166,23 @@ TEST(RampScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
         scenariotest::ExpectWithinBounds(host::ParseRampScenario, c);
 }
 
+// The largest ramp the bounds let through, written out the way a person
+// would: footprints of arcs, the deepest fields the format has. It must fit
+// the file and parse bounds that the reader applies before it looks at a
+// field.
+TEST(RampScenarioTest, ARampAtEveryBoundFitsTheFileAndParseBounds) {
+    const double pi = std::acos(-1.0);
+    Json circle = Json::array();
+    for (int quarter = 0; quarter < 4; ++quarter)
+        circle.push_back({{"arc", {{"center", {0.123456789012345, 3000.123456789012}}, {"radius", 2999.987654321},
+                                   {"startAngle", quarter * pi / 2}, {"endAngle", (quarter + 1) * pi / 2},
+                                   {"anticlockwise", true}}}});
+    Json ramp = RampOf(250, Json::array({circle}));
+    ramp["description"] = std::string(1000, 'd');
+
+    scenariotest::ExpectReadWithinTheFileBound(host::ParseRampScenario, ramp);
+}
+
 using scenariotest::BrokenCase;
 
 class BrokenRampScenarioTest : public testing::TestWithParam<BrokenCase> {};

@@ -314,6 +314,37 @@ TEST(ScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
         scenariotest::ExpectWithinBounds(host::ParseStairScenario, c);
 }
 
+// The largest stair the bounds let through, written out the way a person
+// would: every curve an arc where the format allows it, every count at its
+// bound. It must fit the file and parse bounds that the reader applies
+// before it looks at a field.
+TEST(ScenarioTest, AStairAtEveryBoundFitsTheFileAndParseBounds) {
+    const double pi = std::acos(-1.0);
+    auto arcFlight = [&](int risers) {
+        Json flight = Flight(risers);
+        for (int i = 0; i < risers; ++i)
+            flight["risers"][static_cast<std::size_t>(i)]["curve"] = {
+                {"arc", {{"center", {300.0 * i + 0.123456789012345, 500.0}}, {"radius", 500.0},
+                         {"startAngle", -pi / 2}, {"endAngle", pi / 2}, {"anticlockwise", true}}}};
+        return flight;
+    };
+    Json stair = StairOf({});
+    Json& contour = stair["contour"];
+    for (int i = 0; i < 13; ++i)
+        contour["flights"].push_back(arcFlight(148));
+    contour["flights"].push_back(arcFlight(48));
+    contour["landings"] = Json::array();
+    for (int i = 0; i < 236; ++i)
+        contour["landings"].push_back(nullptr);
+    contour["relations"] = Json::array();
+    for (int flight = 0; flight < 14; ++flight)
+        for (int type : {1, 2})
+            contour["relations"].push_back({{"flight", flight}, {"landing", flight}, {"type", type}});
+    stair["description"] = std::string(1000, 'd');
+
+    scenariotest::ExpectReadWithinTheFileBound(host::ParseStairScenario, stair);
+}
+
 // A relation runs a boolean on its landing each time it is given, so a
 // repeat (a null entry repeats the default relation) is refused, naming both
 // entries; and a flight has two pieces to give, so a contour holds at most
