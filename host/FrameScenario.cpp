@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
 #include "platform/Model/IDocument.h"
@@ -27,6 +28,8 @@ void ExpectNameTheFileSystemTakes(const std::string& text, const std::string& pa
         if (part.native().size() > kMaxNameBytes)
             Fail(path, "holds a name longer than " + std::to_string(kMaxNameBytes) + " bytes");
 }
+
+std::string Shown(const std::filesystem::path& file) { return zarn::FilePath::Printable(file.native()); }
 
 // Whether `inner`, resolved, lies in the folder `outer`, resolved.
 bool LiesIn(const std::filesystem::path& inner, const std::filesystem::path& outer) {
@@ -62,8 +65,7 @@ std::filesystem::path ReadRelativePath(const Json& value, const std::string& pat
         std::error_code error;
         const std::filesystem::path resolvedFolder = std::filesystem::canonical(folder.empty() ? "." : folder, error);
         if (error || !LiesIn(resolved, resolvedFolder))
-            Fail(path, "may not leave the scenario's folder (" + file.string() + " leads to " + resolved.string() +
-                           ")");
+            Fail(path, "may not leave the scenario's folder (" + Shown(file) + " leads to " + Shown(resolved) + ")");
     }
     return file;
 }
@@ -73,8 +75,8 @@ std::filesystem::path ReadRelativePath(const Json& value, const std::string& pat
 void CheckFamilyFile(const std::filesystem::path& file, const std::string& path) {
     zarn::OwnerPtr<zarn::IDocument> scratch = zarn::IDocument::Create(true, false);
     std::wstring reason;
-    if (!zarn::FamilyUtils::LoadFamily(scratch.get(), zarn::StringUtil::FromUtf8(file.string()), reason, nullptr))
-        Fail(path, file.string() + " is no family file we can use: " + zarn::StringUtil::ToUtf8(reason));
+    if (!zarn::FamilyUtils::LoadFamily(scratch.get(), zarn::FilePath::FromFileSystem(file.native()), reason, nullptr))
+        Fail(path, Shown(file) + " is no family file we can use: " + zarn::StringUtil::ToUtf8(reason));
 }
 
 FrameInstanceInput ReadInstance(const Json& value, const std::string& path, const std::filesystem::path& folder) {
@@ -98,8 +100,8 @@ void ExpectDistinctFamilyNames(const std::vector<FrameInstanceInput>& instances)
             if (a.stem() != b.stem() || std::filesystem::equivalent(a, b, error))
                 continue;
             Fail(Member(Item("instances", later), "familyFile"),
-                 b.string() + " and " + a.string() + " (" + Member(Item("instances", earlier), "familyFile") +
-                     ") are different files of one family name \"" + b.stem().string() +
+                 Shown(b) + " and " + Shown(a) + " (" + Member(Item("instances", earlier), "familyFile") +
+                     ") are different files of one family name \"" + Shown(b.stem()) +
                      "\"; give them different names");
         }
 }

@@ -570,17 +570,24 @@ Json Without(Json summary, const char* key) {
     return summary;
 }
 
-// Users keep projects in folders named in their own script; the build does
-// not depend on the process locale (the tests run under "C").
+// Users keep projects in folders named in their own script, or in folders
+// made under another locale whose names are no UTF-8 (Latin-1 "caf\xE9"): a
+// name is bytes, the build does not depend on the process locale (the tests
+// run under "C"), and messages and the summary show such bytes escaped.
 TEST_F(HostBuildCommandTest, TheShippedFrameBuildsAlikeFromFoldersAndFilesNamedInAnyScript) {
     const fs::path examples(DORVANE_EXAMPLES_DIR);
     ASSERT_EQ(Host("build '" + (examples / "a1-landscape-frame.json").string() + "' --out '" + m_out.string() + "'"),
               0)
         << m_stderr;
     const Json shipped = ReadSummary(m_out / "a1-landscape-frame.summary.json");
-    for (const char* folderName : {u8"楼梯", u8"é"}) {
-        SCOPED_TRACE(folderName);
-        const fs::path folder = m_work / folderName;
+    const struct {
+        const char* folderName;
+        const char* printed;  // as messages and the summary show it
+    } folders[] = {{u8"楼梯", u8"楼梯"}, {u8"é", u8"é"}, {"caf\xe9", "caf\\xE9"}, {"\xff\xfe", "\\xFF\\xFE"}};
+    for (const auto& named : folders) {
+        SCOPED_TRACE(named.printed);
+        const fs::path folder = m_work / named.folderName;
+        const std::string printedFolder = (m_work / named.printed).string();
         fs::create_directories(folder);
         for (const char* file : {"a1-landscape-frame.json", "title-block.zfam", "countersign-strip.zfam"})
             fs::copy_file(examples / file, folder / file);
@@ -595,10 +602,18 @@ TEST_F(HostBuildCommandTest, TheShippedFrameBuildsAlikeFromFoldersAndFilesNamedI
             const fs::path out = folder / "out";
             ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + out.string() + "'"), 0) << m_stderr;
             const Json summary = ReadSummary(out / "a1-landscape-frame.summary.json");
-            EXPECT_EQ(summary["scenario"], scenario.string());
+            EXPECT_EQ(summary["scenario"], printedFolder + "/" + scenarioName);
             EXPECT_EQ(Without(summary, "scenario"), Without(shipped, "scenario"));
-            EXPECT_NE(m_stdout.find((out / "a1-landscape-frame.svg").string()), std::string::npos) << m_stdout;
+            EXPECT_NE(m_stdout.find(printedFolder + "/out/a1-landscape-frame.svg"), std::string::npos) << m_stdout;
         }
+        // A family file that is not there is named as the folder is printed.
+        std::ofstream(folder / "absent.json") << FrameOf("absent", R"([{"familyFile": "absent.zfam", "name": "x"}])");
+        EXPECT_EQ(Host("build '" + (folder / "absent.json").string() + "' --out '" + m_out.string() + "'"), 1);
+        EXPECT_NE(m_stderr.find("dorvane-host: " + printedFolder + "/absent.json: instances[0].familyFile: " +
+                                printedFolder + "/absent.zfam is no family file we can use: cannot open the family "
+                                "file " + printedFolder + "/absent.zfam"),
+                  std::string::npos)
+            << m_stderr;
     }
 }
 
