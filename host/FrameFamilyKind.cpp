@@ -149,6 +149,14 @@ private:
             const FrameInstanceInput& input = m_scenario.instances[i];
             const std::wstring path = zarn::FilePath::FromFileSystem(input.familyFile.native());
             const std::wstring name = zarn::StringUtil::FromUtf8(input.name);
+            // The family is the one the reader checked, under the name the
+            // add-in looks it up by: the add-in finds it and opens no file.
+            if (!zarn::FamilyUtils::AddFamily(&document, zarn::FilePath(path).GetFileNameWithoutExtension(),
+                                              input.types)) {
+                problem = "the family of " + zarn::FilePath::Printable(input.familyFile.native()) +
+                          " could not be made in the document";
+                return false;
+            }
             placed[i] = m_api.createFamilyInstance(&document, &path, &name);
             if (!placed[i]) {
                 problem = "the add-in placed no instance of " + zarn::FilePath::Printable(input.familyFile.native());

@@ -101,8 +101,9 @@ bool ParseFamily(const std::string& text, const std::wstring& shown, std::vector
     return true;
 }
 
-bool ReadWholeFile(const FilePath& file, const std::wstring& shown, std::string& text, std::wstring& error) {
-    switch (ReadRegularFile(file.GetPath().native(), kMaxFamilyFileSize, text)) {
+bool ReadWholeFile(const FilePath& file, LinkRule links, const std::wstring& shown, std::string& text,
+                   std::wstring& error) {
+    switch (ReadRegularFile(file.GetPath().native(), kMaxFamilyFileSize, text, links)) {
     case RegularFileStatus::Read:
         return true;
     case RegularFileStatus::CannotOpen:
@@ -155,32 +156,28 @@ bool FamilyUtils::WriteFamilyFile(const std::wstring& path, const std::vector<Fa
     return true;
 }
 
-IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
-                                 const IFamilyLoadOptions* /*options*/) {
+bool FamilyUtils::ReadFamilyFile(const std::wstring& path, LinkRule links, std::vector<FamilyTypeDescription>& types,
+                                 std::wstring& error) {
     error.clear();
-    if (!document) {
-        error = L"no document";
-        return nullptr;
-    }
-    if (path.empty()) {
-        error = L"no family file path";
-        return nullptr;
-    }
+    types.clear();
     const FilePath file(path);
-    const std::wstring name = file.GetFileNameWithoutExtension();
     const std::wstring shown = StringUtil::FromUtf8(file.GetPrintablePath());
-    if (IFamily* loaded = IFamily::GetFamilyByName(document, name))
-        return loaded;
     std::string text;
-    std::vector<FamilyTypeDescription> types;
-    if (!ReadWholeFile(file, shown, text, error) || !ParseFamily(text, shown, types, error))
-        return nullptr;
+    if (ReadWholeFile(file, links, shown, text, error) && ParseFamily(text, shown, types, error))
+        return true;
+    types.clear();
+    return false;
+}
 
-    Family* family = DocUtil::CreateElement<Family>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
-    if (!family) {
-        error = L"the family could not be created";
+IFamily* FamilyUtils::AddFamily(IDocument* document, const std::wstring& name,
+                                const std::vector<FamilyTypeDescription>& types) {
+    if (!document || name.empty())
         return nullptr;
-    }
+    if (IFamily* added = IFamily::GetFamilyByName(document, name))
+        return added;
+    Family* family = DocUtil::CreateElement<Family>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
+    if (!family)
+        return nullptr;
     family->SetName(name);
     family->GetBasicInformation()->SetName(name);
     for (const FamilyTypeDescription& description : types) {
@@ -192,6 +189,29 @@ IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, 
         type->GetBasicInformation()->SetName(description.name);
         family->AddType(type->GetElementId());
     }
+    return family;
+}
+
+IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
+                                 const IFamilyLoadOptions* /*options*/) {
+    error.clear();
+    if (!document) {
+        error = L"no document";
+        return nullptr;
+    }
+    if (path.empty()) {
+        error = L"no family file path";
+        return nullptr;
+    }
+    const std::wstring name = FilePath(path).GetFileNameWithoutExtension();
+    if (IFamily* loaded = IFamily::GetFamilyByName(document, name))
+        return loaded;
+    std::vector<FamilyTypeDescription> types;
+    if (!ReadFamilyFile(path, LinkRule::Follow, types, error))
+        return nullptr;
+    IFamily* family = AddFamily(document, name, types);
+    if (!family)
+        error = L"the family could not be created";
     return family;
 }
 
