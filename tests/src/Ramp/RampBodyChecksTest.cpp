@@ -102,8 +102,12 @@ TEST_P(RampBodyChecks, PassInMemoryAndAfterAStepRoundTrip) {
 INSTANTIATE_TEST_SUITE_P(Table, RampBodyChecks, testing::ValuesIn(RampCases()),
                          [](const testing::TestParamInfo<RampCase>& info) { return info.param.name; });
 
+// The shipped spiral ramp as first written, its landing corners rounded to a
+// micrometre: the union leaves edges whose curves lie apart by more than the
+// kernel's least tolerance, which a tolerance that no longer covers them shows.
 TEST(RampBodyChecks, AnEdgeToleranceThatNoLongerCoversItsCurvesMakesTheRampInvalid) {
-    const Built built = BuildRamp(Example("spiral-ramp"));
+    const Built built =
+        BuildRamp(ramptest::RampFromScenario(std::string(DORVANE_RAMP_TEST_DATA_DIR) + "/spiral-ramp-rounded.json"));
     ASSERT_TRUE(built.body);
     ASSERT_TRUE(built.body->IsValid());
     int widest = 0;
