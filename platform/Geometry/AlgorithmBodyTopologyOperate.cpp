@@ -2,6 +2,7 @@
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepTools_History.hxx>
@@ -27,6 +28,7 @@
 #include <utility>
 
 #include "platform/Geometry/Detail/EdgeTolerances.h"
+#include "platform/Geometry/Detail/FaceMergeCheckpoint.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/KernelFailure.h"
@@ -323,18 +325,38 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
     }
 }
 
+namespace {
+
+std::function<void()>& FaceMergeCheckpoint() {
+    static std::function<void()> checkpoint;
+    return checkpoint;
+}
+
+}  // namespace
+
+void detail::SetFaceMergeCheckpoint(std::function<void()> checkpoint) { FaceMergeCheckpoint() = std::move(checkpoint); }
+
 bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
+    constexpr const char* kMergeCoincideFace = "zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace";
     auto* occ = dynamic_cast<OccBody*>(body.get());
     if (!occ)
         return false;
     try {
-        ShapeUpgrade_UnifySameDomain unify(occ->Shape(), true, true, false);
+        // The kernel's merge changes the edges and vertices of the shape it
+        // is given in place: it is given a copy of the body's topology (the
+        // geometry shared), so that a merge that fails on the way leaves the
+        // body as it was.
+        BRepBuilderAPI_Copy copy(occ->Shape(), false, false);
+        const TopoDS_Shape& unmerged = copy.Shape();
+        ShapeUpgrade_UnifySameDomain unify(unmerged, true, true, false);
         unify.Build();
         TopoDS_Shape merged = unify.Shape();
-        if (merged.IsNull())
+        if (merged.IsNull()) {
+            detail::WarnKernelReport(kMergeCoincideFace, "the merge gave no shape");
             return false;
-        detail::StorePlaneCurves(merged, {&occ->Shape()});
-        detail::MendEdgeTolerances(merged, {&occ->Shape()});
+        }
+        detail::StorePlaneCurves(merged, {&unmerged});
+        detail::MendEdgeTolerances(merged, {&unmerged});
         Handle(BRepTools_History) h = unify.History();
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };
@@ -342,16 +364,26 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
             if (!h.IsNull())
                 AppendList(h->Modified(s), out);
         };
-        TracedResult faces = TraceResult(merged, TopAbs_FACE, {SourceOf(occ->Faces())}, history);
-        TracedResult edges = TraceResult(merged, TopAbs_EDGE, {SourceOf(occ->Edges())}, history);
+        // The body's faces and edges, as the copy has them, in list order.
+        auto copiesOf = [&](auto const& items) {
+            TracedSource source;
+            for (const auto& item : items)
+                source.shapes.push_back(copy.ModifiedShape(item.Shape()));
+            return source;
+        };
+        TracedResult faces = TraceResult(merged, TopAbs_FACE, {copiesOf(occ->Faces())}, history);
+        TracedResult edges = TraceResult(merged, TopAbs_EDGE, {copiesOf(occ->Edges())}, history);
         // Sources are claimed in index order, so each merged face or edge
         // traces to its lowest-index contributor and takes that one's id.
         auto newFaces = ItemsWithInheritedIds<detail::OccFace>(faces, {&occ->Faces()}, AsFace);
         auto newEdges = ItemsWithInheritedIds<detail::OccEdge>(edges, {&occ->Edges()}, AsEdge);
-        *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
+        OccBody result(merged, std::move(newFaces), std::move(newEdges));
+        if (const std::function<void()>& checkpoint = FaceMergeCheckpoint())
+            checkpoint();
+        *occ = std::move(result);
         return true;
     } catch (...) {
-        detail::WarnKernelException("zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace");
+        detail::WarnKernelException(kMergeCoincideFace);
         return false;
     }
 }
