@@ -5,12 +5,12 @@
 #include "RecordingAsker.h"
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 #include "platform/Geometry/AlgorithmOffset.h"
-#include "platform/Geometry/Detail/BodyCheckProbes.h"
 #include "platform/Geometry/ILine2d.h"
 #include "platform/Geometry/GeometryFactoryManager.h"
 #include "platform/Geometry/IArc2d.h"
 #include "platform/Geometry/ILine3d.h"
 #include "platform/Geometry/KyBodyBuilder.h"
+#include "tests/support/BodyCheckProbes.h"
 
 using namespace zarn;
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/Geometry/BodyFileExport.h"
-#include "platform/Geometry/Detail/BodyCheckProbes.h"
 #include "platform/GraphicsNode/IGraphicsBRepBody.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Ramp/TqRampBodyBuilder.h"
 #include "tests/src/Ramp/RampBuilderFixtures.h"
 #include "tests/src/Ramp/RampScenarioFixtures.h"
+#include "tests/support/BodyCheckProbes.h"
 
 namespace {
 

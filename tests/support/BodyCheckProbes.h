@@ -1,7 +1,9 @@
 #pragma once
-// Private to zarn_geometry and its tests: probes of what the body checks
-// look at, to show them a body as another program would see it, or one that
-// is broken on purpose.
+// Test-only probes of what the geometry layer's body checks look at, to show
+// them a body as another program would see it, or one that is broken on
+// purpose. They reach into the layer's kernel shapes (SetEdgeTolerance
+// changes shared shapes in place), so they live with the tests and never ship
+// in zarn_geometry; link dorvane_body_check_probes to use them.
 #include <string>
 
 namespace zarn {

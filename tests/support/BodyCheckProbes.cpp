@@ -1,5 +1,5 @@
 // Probes for tests of the body checks.
-#include "platform/Geometry/Detail/BodyCheckProbes.h"
+#include "tests/support/BodyCheckProbes.h"
 
 #include <BOPTools_AlgoTools.hxx>
 #include <BRep_TEdge.hxx>
