@@ -69,6 +69,11 @@ struct TraceHistory {
     std::function<void(const TopoDS_Shape&, std::vector<TopoDS_Shape>&)> modified;
 };
 
+// Coordinates of the geometric key are compared at this resolution (mm):
+// what lies closer counts as the same place, so that rounding (of the same
+// plan carried a whole turn on, say) never decides an order.
+constexpr double kKeyResolution = 1e-6;
+
 std::array<double, 3> VertexMean(const TopoDS_Shape& shape) {
     TopTools_IndexedMapOfShape vertices;
     TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
@@ -83,6 +88,11 @@ std::array<double, 3> VertexMean(const TopoDS_Shape& shape) {
         for (double& c : mean)
             c /= vertices.Extent();
     return mean;
+}
+
+std::array<long long, 3> PlaceOf(const std::array<double, 3>& mean) {
+    return {std::llround(mean[0] / kKeyResolution), std::llround(mean[1] / kKeyResolution),
+            std::llround(mean[2] / kKeyResolution)};
 }
 
 // Every sub-shape of kind `type` of the result, each given the first origin
@@ -119,20 +129,27 @@ TracedResult TraceResult(const TopoDS_Shape& result, TopAbs_ShapeEnum type, cons
         int source;
         int index;
         std::array<double, 3> mean;
+        std::array<long long, 3> place;
         int mapIndex;
     };
     std::vector<Key> keys;
     keys.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const TraceOrigin& o = origins[static_cast<size_t>(i)];
-        keys.push_back(Key{o.source < 0 ? static_cast<int>(sources.size()) : o.source, o.index,
-                           VertexMean(map(i + 1)), i});
+        const std::array<double, 3> mean = VertexMean(map(i + 1));
+        keys.push_back(Key{o.source < 0 ? static_cast<int>(sources.size()) : o.source, o.index, mean,
+                           PlaceOf(mean), i});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.source != b.source)
             return a.source < b.source;
         if (a.index != b.index)
             return a.index < b.index;
+        // Pieces of one source: the largest keeps the source's id, and which
+        // that is, or comes first among pieces of one size, is never left to
+        // rounding.
+        if (a.index >= 0 && a.place != b.place)
+            return a.place < b.place;
         if (a.mean != b.mean)
             return a.mean < b.mean;
         return a.mapIndex < b.mapIndex;
@@ -355,8 +372,11 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
             detail::WarnKernelReport(kMergeCoincideFace, "the merge gave no shape");
             return false;
         }
+        // The copy is the merge's own: the kernel may have lowered the
+        // tolerances of its edges, which are looked at again against the
+        // body's.
         detail::StorePlaneCurves(merged, {&unmerged});
-        detail::MendEdgeTolerances(merged, {&unmerged});
+        detail::MendEdgeTolerances(merged, {}, {&occ->Shape()});
         Handle(BRepTools_History) h = unify.History();
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };

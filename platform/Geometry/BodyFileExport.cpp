@@ -19,7 +19,9 @@
 #include <Message_SequenceOfPrinters.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepBasic_Product.hxx>
+#include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TopoDS_Compound.hxx>
@@ -29,6 +31,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/Geometry/Detail/EdgeTolerances.h"
@@ -133,6 +136,25 @@ void DescribeFile(const Handle(StepData_StepModel)& model, const std::string& pa
     header.Apply(model);
 }
 
+// Writes the model with every real number in full (17 significant digits).
+// The writer's own 13 digits keep only 11 decimals of a parameter past 10,
+// which on a face running some turns round a cylinder of 12 m is 6e-8 mm: a
+// reader then finds the edges' curves further apart than the confusion
+// distance it gives them.
+bool WriteInFull(const Handle(StepData_StepModel)& model, const std::string& path) {
+    const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(model->Protocol());
+    if (protocol.IsNull())
+        return false;
+    StepData_StepWriter writer(model);
+    writer.FloatWriter().SetFormat("%.16E");
+    writer.SendModel(protocol);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file || !writer.Print(file))
+        return false;
+    file.close();
+    return static_cast<bool>(file);
+}
+
 // The STL writer leaves out the faces the mesher could not fill (and says so
 // only on the kernel's messenger): each is warned about here, where the body
 // and the face are known.
@@ -168,7 +190,7 @@ bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const st
         }
         NameProducts(writer.Model(), description.productName);
         DescribeFile(writer.Model(), path, description);
-        return writer.Write(path.c_str()) == IFSelect_RetDone;
+        return WriteInFull(writer.Model(), path);
     } catch (...) {
         detail::WarnKernelException("zarn::BodyFileExport::WriteStep");
         return false;

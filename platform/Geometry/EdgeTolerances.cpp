@@ -608,10 +608,15 @@ void JoinBoundaryCurves(const TopoDS_Face& face, const KeptShapes& kept) {
 void SetEdgeMending(bool on) { g_mendingOn = on; }
 
 void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoDS_Shape*>& kept) {
+    MendEdgeTolerances(shape, kept, kept);
+}
+
+void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoDS_Shape*>& kept,
+                        const std::vector<const TopoDS_Shape*>& mendedBefore) {
     if (!g_mendingOn)
         return;
     const KeptShapes keptShapes(kept);
-    const std::map<CurvesKey, double> mended = MendedCurves(kept);
+    const std::map<CurvesKey, double> mended = MendedCurves(mendedBefore);
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
     for (int f = 1; f <= faces.Extent(); ++f) {

@@ -35,8 +35,13 @@ namespace zarn::detail {
 // The surfaces, the 3D curves, the faces, edges and their order stay as they
 // are. Changes the shape's edges and vertices in place, so those that other
 // shapes hold (the operands of the operation that made the shape) are passed
-// as kept and left as they are. May throw kernel exceptions (callers catch).
+// as kept and left as they are. An edge with the curves of an edge of the
+// shapes mended before (by default the kept ones), over their range or part
+// of it, and at least that edge's tolerance, needs no second look. May throw
+// kernel exceptions (callers catch).
 void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoDS_Shape*>& kept = {});
+void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoDS_Shape*>& kept,
+                        const std::vector<const TopoDS_Shape*>& mendedBefore);
 
 // Turns the mending off (and on again) for the whole process, so that the
 // benchmarks can measure what the mending costs against the same pipeline
