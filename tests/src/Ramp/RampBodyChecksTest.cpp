@@ -74,6 +74,21 @@ Built BuildRamp(const Ramp& ramp) {
     return built;
 }
 
+// Writes the body to a STEP file and reads it back as another program on the
+// kernel would: whether the body checks pass on what comes back.
+testing::AssertionResult PassesChecksReadBackFromStep(const zarn::IBody& body, const std::string& name) {
+    const std::filesystem::path step = std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-" + name + ".step");
+    if (!zarn::BodyFileExport::WriteStep({&body}, step.string(), {name, "dorvane tests", "", ""}))
+        return testing::AssertionFailure() << "no STEP file written";
+    const zarn::detail::StepFileChecks checks = zarn::detail::CheckStepFile(step.string());
+    std::filesystem::remove(step);
+    if (!checks.bodyChecks)
+        return testing::AssertionFailure() << "read back: " << (checks.read ? "" : "not read, ")
+                                           << (checks.shapeCheck ? "shape check passes" : "shape check fails")
+                                           << ", body checks fail";
+    return testing::AssertionSuccess();
+}
+
 std::vector<RampCase> RampCases() {
     return {
         {"straightRampExample", [] { return Example("straight-ramp"); }},
@@ -93,19 +108,12 @@ TEST_P(RampBodyChecks, PassInMemoryAndAfterAStepRoundTrip) {
     ASSERT_TRUE(built.body);
     EXPECT_TRUE(built.body->IsValid());
 
-    const std::filesystem::path step =
-        std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-checks-" + GetParam().name + ".step");
-    ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string(), {GetParam().name, "dorvane tests", "", ""}));
-    EXPECT_TRUE(zarn::detail::CheckStepFile(step.string()).bodyChecks);
-    std::filesystem::remove(step);
+    EXPECT_TRUE(PassesChecksReadBackFromStep(*built.body, GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RampBodyChecks, testing::ValuesIn(RampCases()),
                          [](const testing::TestParamInfo<RampCase>& info) { return info.param.name; });
 
-// The shipped spiral ramp as first written, its landing corners rounded to a
-// micrometre: the union leaves edges whose curves lie apart by more than the
-// kernel's least tolerance, which a tolerance that no longer covers them shows.
 // Helices across what a user draws: radii of 1.5 to 12 m, widths of 1 to
 // 4 m, segments of a tenth to half a turn either way round, with and without
 // landings, up to five turns, starting below 0, across 2 pi and past it. Each
@@ -153,11 +161,7 @@ TEST_P(RampHelix, IsOneValidSolidOfTheClosedFormVolumeThatAStepRoundTripKeepsVal
     const double expected = ramptest::HelixVolume(helix, kSegmentThickness, kLandingThickness);
     EXPECT_NEAR(built.body->GetVolume(), expected, 1e-3 * expected);
 
-    const std::filesystem::path step =
-        std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-helix-" + GetParam().name + ".step");
-    ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string(), {GetParam().name, "dorvane tests", "", ""}));
-    EXPECT_TRUE(zarn::detail::CheckStepFile(step.string()).bodyChecks);
-    std::filesystem::remove(step);
+    EXPECT_TRUE(PassesChecksReadBackFromStep(*built.body, GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Helices, RampHelix, testing::ValuesIn(HelixCases()),
@@ -199,6 +203,9 @@ TEST(RampHelix, ASegmentStartingWholeTurnsOnIsTheSameSolidWithTheSameIds) {
     }
 }
 
+// The shipped spiral ramp as first written, its landing corners rounded to a
+// micrometre: the union leaves edges whose curves lie apart by more than the
+// kernel's least tolerance, which a tolerance that no longer covers them shows.
 TEST(RampBodyChecks, AnEdgeToleranceThatNoLongerCoversItsCurvesMakesTheRampInvalid) {
     const Built built =
         BuildRamp(ramptest::RampFromScenario(std::string(DORVANE_RAMP_TEST_DATA_DIR) + "/spiral-ramp-rounded.json"));
