@@ -15,6 +15,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -60,6 +61,8 @@ constexpr double kToleranceMargin = 1.05;
 // comes back too loose. Curves that stray by more than half of it are fitted
 // anew.
 constexpr double kRefitAbove = 0.5 * kConfusion;
+// See MendEdgeTolerances.
+constexpr double kFitWithoutMeasuringAbove = 100 * kRefitAbove;
 // A fit that comes this close needs no finer one.
 constexpr double kFitTarget = 0.25 * kConfusion;
 // A fitted curve's distance is taken at samples between its points, where a
@@ -98,6 +101,10 @@ Handle(Geom_Curve) BasisOf(Handle(Geom_Curve) curve) {
     while (auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve))
         curve = trimmed->BasisCurve();
     return curve;
+}
+
+bool IsPlane(const TopoDS_Face& face) {
+    return BasisOf(BRep_Tool::Surface(face))->DynamicType() == STANDARD_TYPE(Geom_Plane);
 }
 
 // One edge on one face: its 3D curve over the edge's range, the face's
@@ -629,12 +636,20 @@ void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoD
             const TopoDS_Edge& edge = TopoDS::Edge(edges(e));
             if (keptShapes.edges.Contains(edge) || BRep_Tool::Degenerated(edge) || IsMendedAlready(face, edge, mended))
                 continue;
-            double distance = CurveOnFaceDistance(face, edge);
+            // A tolerance the kernel gave far above the distances a fit
+            // reaches, on a curved face, is the distance it found there: the
+            // curve is fitted anew without measuring it first, which costs
+            // more than the fit.
+            const double tolerance = BRep_Tool::Tolerance(edge);
+            const bool fitFirst = tolerance > kFitWithoutMeasuringAbove && !IsPlane(face);
+            double distance = fitFirst ? tolerance : CurveOnFaceDistance(face, edge);
             if (distance > kRefitAbove) {
                 const FittedCurve fitted = RefitCurveOnFace(face, edge, distance);
                 if (!fitted.curve.IsNull()) {
                     UseCurve(edge, face, fitted);
                     distance = kSampledMargin * fitted.sampledDistance;
+                } else if (fitFirst) {
+                    distance = CurveOnFaceDistance(face, edge);
                 }
             }
             if (distance * kToleranceMargin > BRep_Tool::Tolerance(edge))
