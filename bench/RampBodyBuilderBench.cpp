@@ -9,6 +9,9 @@
 // and the face merge, without ids.
 // The spiral ramps' argument is the number of quarter-turn segments, with a
 // landing between each two.
+// BM_RampGrepUnmended_Spiral: the same regeneration with the mending of edge
+// curves and tolerances turned off, as the floor that the mending's cost is
+// measured against.
 // BM_SegmentStage_*: where one segment's time goes, stage by stage, for the
 // straight ramp's segment (argument 0) and a quarter turn (argument 1): its
 // loft, its prism, their tracked intersection, and the same intersection
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
+#include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/KyBodyBuilder.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
@@ -198,6 +202,11 @@ void BM_Kernel_Straight(benchmark::State& state) { RunKernel(state, *StraightRam
 void BM_RampGrep_Spiral(benchmark::State& state) {
     RunRampGrep(state, *ramptest::SpiralRamp(static_cast<int>(state.range(0))));
 }
+void BM_RampGrepUnmended_Spiral(benchmark::State& state) {
+    zarn::detail::SetEdgeMending(false);
+    RunRampGrep(state, *ramptest::SpiralRamp(static_cast<int>(state.range(0))));
+    zarn::detail::SetEdgeMending(true);
+}
 void BM_Kernel_Spiral(benchmark::State& state) {
     RunKernel(state, *ramptest::SpiralRamp(static_cast<int>(state.range(0))));
 }
@@ -205,6 +214,7 @@ void BM_Kernel_Spiral(benchmark::State& state) {
 BENCHMARK(BM_RampGrep_Straight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernel_Straight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RampGrep_Spiral)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RampGrepUnmended_Spiral)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernel_Spiral)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SegmentStage_Loft)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SegmentStage_Prism)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

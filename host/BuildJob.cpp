@@ -244,6 +244,14 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
     }
     if (form && !kind->WriteOwnOutput(*document, *form, {folder, name}, record, err))
         written = false;
+    // What writing the files was warned about (a face the STL mesher could
+    // not mesh, say) goes into the summary too, and is told at once.
+    const std::vector<zarn::DebugMessage> all = zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessages();
+    for (std::size_t i = record.warnings.size(); i < all.size(); ++i) {
+        record.warnings.push_back(all[i]);
+        err << "dorvane-host: warning: " << shownScenario << ": " << all[i].function << ": "
+            << zarn::StringUtil::ToUtf8(all[i].message) << '\n';
+    }
     record.files.push_back(summaryPath.filename().string());
     nlohmann::ordered_json summary = MakeSummary(record);
     const std::string validity = AddValidityWarning(summary);

@@ -2,6 +2,7 @@
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepTools_History.hxx>
@@ -27,6 +28,7 @@
 #include <utility>
 
 #include "platform/Geometry/Detail/EdgeTolerances.h"
+#include "platform/Geometry/Detail/FaceMergeCheckpoint.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
 #include "platform/Geometry/Detail/OccBody.h"
 #include "platform/Geometry/Detail/KernelFailure.h"
@@ -67,6 +69,11 @@ struct TraceHistory {
     std::function<void(const TopoDS_Shape&, std::vector<TopoDS_Shape>&)> modified;
 };
 
+// Coordinates of the geometric key are compared at this resolution (mm):
+// what lies closer counts as the same place, so that rounding (of the same
+// plan carried a whole turn on, say) never decides an order.
+constexpr double kKeyResolution = 1e-6;
+
 std::array<double, 3> VertexMean(const TopoDS_Shape& shape) {
     TopTools_IndexedMapOfShape vertices;
     TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
@@ -81,6 +88,11 @@ std::array<double, 3> VertexMean(const TopoDS_Shape& shape) {
         for (double& c : mean)
             c /= vertices.Extent();
     return mean;
+}
+
+std::array<long long, 3> PlaceOf(const std::array<double, 3>& mean) {
+    return {std::llround(mean[0] / kKeyResolution), std::llround(mean[1] / kKeyResolution),
+            std::llround(mean[2] / kKeyResolution)};
 }
 
 // Every sub-shape of kind `type` of the result, each given the first origin
@@ -117,20 +129,27 @@ TracedResult TraceResult(const TopoDS_Shape& result, TopAbs_ShapeEnum type, cons
         int source;
         int index;
         std::array<double, 3> mean;
+        std::array<long long, 3> place;
         int mapIndex;
     };
     std::vector<Key> keys;
     keys.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const TraceOrigin& o = origins[static_cast<size_t>(i)];
-        keys.push_back(Key{o.source < 0 ? static_cast<int>(sources.size()) : o.source, o.index,
-                           VertexMean(map(i + 1)), i});
+        const std::array<double, 3> mean = VertexMean(map(i + 1));
+        keys.push_back(Key{o.source < 0 ? static_cast<int>(sources.size()) : o.source, o.index, mean,
+                           PlaceOf(mean), i});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.source != b.source)
             return a.source < b.source;
         if (a.index != b.index)
             return a.index < b.index;
+        // Pieces of one source: the largest keeps the source's id, and which
+        // that is, or comes first among pieces of one size, is never left to
+        // rounding.
+        if (a.index >= 0 && a.place != b.place)
+            return a.place < b.place;
         if (a.mean != b.mean)
             return a.mean < b.mean;
         return a.mapIndex < b.mapIndex;
@@ -323,18 +342,41 @@ OwnerPtr<IBody> AlgorithmBodyTopologyOperate::BoolOperate(const IBody* first, co
     }
 }
 
+namespace {
+
+std::function<void()>& FaceMergeCheckpoint() {
+    static std::function<void()> checkpoint;
+    return checkpoint;
+}
+
+}  // namespace
+
+void detail::SetFaceMergeCheckpoint(std::function<void()> checkpoint) { FaceMergeCheckpoint() = std::move(checkpoint); }
+
 bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
+    constexpr const char* kMergeCoincideFace = "zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace";
     auto* occ = dynamic_cast<OccBody*>(body.get());
     if (!occ)
         return false;
     try {
-        ShapeUpgrade_UnifySameDomain unify(occ->Shape(), true, true, false);
+        // The kernel's merge changes the edges and vertices of the shape it
+        // is given in place: it is given a copy of the body's topology (the
+        // geometry shared), so that a merge that fails on the way leaves the
+        // body as it was.
+        BRepBuilderAPI_Copy copy(occ->Shape(), false, false);
+        const TopoDS_Shape& unmerged = copy.Shape();
+        ShapeUpgrade_UnifySameDomain unify(unmerged, true, true, false);
         unify.Build();
         TopoDS_Shape merged = unify.Shape();
-        if (merged.IsNull())
+        if (merged.IsNull()) {
+            detail::WarnKernelReport(kMergeCoincideFace, "the merge gave no shape");
             return false;
-        detail::StorePlaneCurves(merged, {&occ->Shape()});
-        detail::MendEdgeTolerances(merged, {&occ->Shape()});
+        }
+        // The copy is the merge's own: the kernel may have lowered the
+        // tolerances of its edges, which are looked at again against the
+        // body's.
+        detail::StorePlaneCurves(merged, {&unmerged});
+        detail::MendEdgeTolerances(merged, {}, {&occ->Shape()});
         Handle(BRepTools_History) h = unify.History();
         TraceHistory history;
         history.isDeleted = [&](const TopoDS_Shape& s) { return !h.IsNull() && h->IsRemoved(s); };
@@ -342,16 +384,26 @@ bool AlgorithmBodyTopologyOperate::MergeCoincideFace(OwnerPtr<IBody>& body) {
             if (!h.IsNull())
                 AppendList(h->Modified(s), out);
         };
-        TracedResult faces = TraceResult(merged, TopAbs_FACE, {SourceOf(occ->Faces())}, history);
-        TracedResult edges = TraceResult(merged, TopAbs_EDGE, {SourceOf(occ->Edges())}, history);
+        // The body's faces and edges, as the copy has them, in list order.
+        auto copiesOf = [&](auto const& items) {
+            TracedSource source;
+            for (const auto& item : items)
+                source.shapes.push_back(copy.ModifiedShape(item.Shape()));
+            return source;
+        };
+        TracedResult faces = TraceResult(merged, TopAbs_FACE, {copiesOf(occ->Faces())}, history);
+        TracedResult edges = TraceResult(merged, TopAbs_EDGE, {copiesOf(occ->Edges())}, history);
         // Sources are claimed in index order, so each merged face or edge
         // traces to its lowest-index contributor and takes that one's id.
         auto newFaces = ItemsWithInheritedIds<detail::OccFace>(faces, {&occ->Faces()}, AsFace);
         auto newEdges = ItemsWithInheritedIds<detail::OccEdge>(edges, {&occ->Edges()}, AsEdge);
-        *occ = OccBody(merged, std::move(newFaces), std::move(newEdges));
+        OccBody result(merged, std::move(newFaces), std::move(newEdges));
+        if (const std::function<void()>& checkpoint = FaceMergeCheckpoint())
+            checkpoint();
+        *occ = std::move(result);
         return true;
     } catch (...) {
-        detail::WarnKernelException("zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace");
+        detail::WarnKernelException(kMergeCoincideFace);
         return false;
     }
 }

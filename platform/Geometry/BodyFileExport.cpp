@@ -5,6 +5,13 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -12,7 +19,9 @@
 #include <Message_SequenceOfPrinters.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepBasic_Product.hxx>
+#include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TopoDS_Compound.hxx>
@@ -22,6 +31,8 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/Geometry/Detail/EdgeTolerances.h"
 #include "platform/Geometry/Detail/KernelFloor.h"
@@ -44,8 +55,8 @@ bool CollectShapes(const std::vector<const IBody*>& bodies, std::vector<TopoDS_S
     return true;
 }
 
-// The STEP writer reports its statistics on standard output, which belongs to
-// the host program: keep the kernel's messenger quiet while writing.
+// Keeps the kernel's messenger quiet while a writer of the kernel tells what
+// the layer tells better itself.
 class QuietKernel {
 public:
     QuietKernel() : m_messenger(Message::DefaultMessenger()), m_printers(m_messenger->Printers()) {
@@ -125,6 +136,44 @@ void DescribeFile(const Handle(StepData_StepModel)& model, const std::string& pa
     header.Apply(model);
 }
 
+// Writes the model with every real number in full (17 significant digits).
+// The writer's own 13 digits keep only 11 decimals of a parameter past 10,
+// which on a face running some turns round a cylinder of 12 m is 6e-8 mm: a
+// reader then finds the edges' curves further apart than the confusion
+// distance it gives them.
+bool WriteInFull(const Handle(StepData_StepModel)& model, const std::string& path) {
+    const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(model->Protocol());
+    if (protocol.IsNull())
+        return false;
+    StepData_StepWriter writer(model);
+    writer.FloatWriter().SetFormat("%.16E");
+    writer.SendModel(protocol);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file || !writer.Print(file))
+        return false;
+    file.close();
+    return static_cast<bool>(file);
+}
+
+// The STL writer leaves out the faces the mesher could not fill (and says so
+// only on the kernel's messenger): each is warned about here, where the body
+// and the face are known.
+void WarnUnmeshedFaces(const TopoDS_Shape& meshed) {
+    int body = 0;
+    for (TopoDS_Iterator bodies(meshed); bodies.More(); bodies.Next(), ++body) {
+        int unmeshed = 0, count = 0;
+        for (TopExp_Explorer faces(bodies.Value(), TopAbs_FACE); faces.More(); faces.Next(), ++count) {
+            TopLoc_Location location;
+            if (BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location).IsNull())
+                ++unmeshed;
+        }
+        if (unmeshed > 0)
+            detail::WarnShortfall("zarn::BodyFileExport::WriteStl",
+                                     std::to_string(unmeshed) + " of the " + std::to_string(count) + " faces of body " +
+                                         std::to_string(body) + " could not be meshed; the STL file leaves them out");
+    }
+}
+
 }  // namespace
 
 bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const std::string& path,
@@ -133,7 +182,6 @@ bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const st
     if (path.empty() || !CollectShapes(bodies, shapes))
         return false;
     try {
-        QuietKernel quiet;
         STEPControl_Writer writer;
         {
             CompoundAsOnePart onePart;
@@ -142,7 +190,7 @@ bool BodyFileExport::WriteStep(const std::vector<const IBody*>& bodies, const st
         }
         NameProducts(writer.Model(), description.productName);
         DescribeFile(writer.Model(), path, description);
-        return writer.Write(path.c_str()) == IFSelect_RetDone;
+        return WriteInFull(writer.Model(), path);
     } catch (...) {
         detail::WarnKernelException("zarn::BodyFileExport::WriteStep");
         return false;
@@ -164,6 +212,9 @@ bool BodyFileExport::WriteStl(const std::vector<const IBody*>& bodies, const std
         BRepMesh_IncrementalMesh mesh(copy, deflection, false, 0.5, true);
         if (!mesh.IsDone())
             return false;
+        WarnUnmeshedFaces(copy);
+        // The writer would say the same again, less precisely.
+        QuietKernel quiet;
         StlAPI_Writer writer;
         writer.ASCIIMode() = false;
         return writer.Write(copy, path.c_str());
@@ -179,7 +230,6 @@ bool detail::BareExport(const IBody& body, const std::string& stepPath, const st
     if (!occ)
         return false;
     try {
-        QuietKernel quiet;
         STEPControl_Writer step;
         bool done = step.Transfer(occ->Shape(), STEPControl_AsIs) == IFSelect_RetDone &&
                     step.Write(stepPath.c_str()) == IFSelect_RetDone;

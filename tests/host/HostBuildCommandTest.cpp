@@ -645,7 +645,7 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
                   "}";
     std::string thick = ReadText(fs::path(DORVANE_EXAMPLES_DIR) / "straight-ramp.json");
     thick.replace(thick.find("\"landingThickness\": 150"), std::strlen("\"landingThickness\": 150"),
-                  "\"landingThickness\": 1e15");
+                  "\"landingThickness\": 1e17");
 
     const struct {
         const char* why;
@@ -679,7 +679,8 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
         {"1000 overlapping copies",
          R"({"kind": "ramp", "name": "copies", "contour": {"segments": [)" + copies + "]}}", 1, &m_stderr,
          "contour: holds 1000 segments and landings; a contour may have at most 250"},
-        {"landing 1e15 thick", thick, 0, &m_stdout, "straight-ramp: 1 body, 1 not valid, 0 transaction error(s)"},
+        // Past what doubles resolve at the booleans' tolerance: the body is no solid the checks pass.
+        {"landing 1e17 thick", thick, 0, &m_stdout, "straight-ramp: 1 body, 1 not valid, 0 transaction error(s)"},
     };
     m_timeLimit = 120;
     for (const auto& row : rows) {
@@ -696,6 +697,7 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
               std::string::npos)
         << m_stderr;
     const Json summary = ReadSummary(m_out / "straight-ramp.summary.json");
+    ASSERT_FALSE(summary["warnings"].empty());
     EXPECT_EQ(summary["warnings"].back(), Json({{"function", "dorvane-host"}, {"message", "1 body, 1 not valid"}}));
     EXPECT_EQ(summary["nodes"][0]["valid"], false);
     std::vector<std::string> found;

@@ -6,6 +6,8 @@
 // in zarn_geometry; link dorvane_body_check_probes to use them.
 #include <string>
 
+#include "platform/Foundation/OwnerPtr.h"
+
 namespace zarn {
 class IBody;
 }
@@ -31,5 +33,11 @@ double EdgeCurvesDistance(const IBody& body, int edgeIndex);
 // is. Changes the shape in place, and with it every copy that shares it:
 // for tests of the checks only. False when there is no such edge.
 bool SetEdgeTolerance(const IBody& body, int edgeIndex, double tolerance);
+
+// A box (0,0,0)-(10,10,10) whose first face has the curve on the face of one
+// edge mirrored through the face's middle: the face's boundary is torn in its
+// parameters, as when a curve on a face was fitted a period away, and the
+// mesher cannot fill it.
+OwnerPtr<IBody> BoxWithATornFace();
 
 }  // namespace zarn::detail

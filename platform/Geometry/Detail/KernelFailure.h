@@ -15,4 +15,7 @@ void WarnKernelException(const char* function);
 // A failure the kernel reported instead of throwing (its error report).
 void WarnKernelReport(const char* function, const std::string& report);
 
+// What an operation of the layer could not do in full, in its own words.
+void WarnShortfall(const char* function, const std::string& message);
+
 }  // namespace zarn::detail

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "BodyFixtures.h"
 #include "platform/Geometry/BodyFileExport.h"
 #include "tests/support/StepRecords.h"
+#include "tests/support/BodyCheckProbes.h"
+#include "platform/DevService/DebugMessageMgr.h"
 
 using namespace zarn;
 using steptest::RecordsOfType;
@@ -138,4 +141,29 @@ TEST(BodyFileExport, DeflectionGrowsWithTheBodiesButNeverBelowHalfAMillimetre) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(zarn::BodyFileExport::DeflectionFor(c.bodies), c.deflection, 1e-6) << c.what;
+}
+
+// The kernel's messages never reach standard output (the host's): a face the
+// mesher cannot fill is left out of the file and warned about once.
+TEST(BodyFileExport, AFaceTheMesherCannotFillIsWarnedAboutAndNothingReachesStandardOutput) {
+    const OwnerPtr<IBody> body = detail::BoxWithATornFace();
+    ASSERT_TRUE(body);
+    DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
+    testing::internal::CaptureStdout();
+    const std::string stl = TempPath("torn.stl");
+    EXPECT_TRUE(BodyFileExport::WriteStl({body.get()}, stl, 0.5));
+    EXPECT_TRUE(BodyFileExport::WriteStep({body.get()}, TempPath("torn.step"), kDescription));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    const std::vector<DebugMessage> warnings = DebugMessageMgr::GetDebugMessageMgr()->GetMessages();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.front().function, "zarn::BodyFileExport::WriteStl");
+    EXPECT_EQ(warnings.front().message,
+              L"1 of the 6 faces of body 0 could not be meshed; the STL file leaves them out");
+    // Five faces of two triangles each remain.
+    const std::string bytes = ReadAll(stl);
+    ASSERT_GE(bytes.size(), 84u);
+    std::uint32_t triangles = 0;
+    std::memcpy(&triangles, bytes.data() + 80, sizeof triangles);
+    EXPECT_EQ(triangles, 10u);
 }

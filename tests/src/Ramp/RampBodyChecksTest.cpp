@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,21 @@ Built BuildRamp(const Ramp& ramp) {
     return built;
 }
 
+// Writes the body to a STEP file and reads it back as another program on the
+// kernel would: whether the body checks pass on what comes back.
+testing::AssertionResult PassesChecksReadBackFromStep(const zarn::IBody& body, const std::string& name) {
+    const std::filesystem::path step = std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-" + name + ".step");
+    if (!zarn::BodyFileExport::WriteStep({&body}, step.string(), {name, "dorvane tests", "", ""}))
+        return testing::AssertionFailure() << "no STEP file written";
+    const zarn::detail::StepFileChecks checks = zarn::detail::CheckStepFile(step.string());
+    std::filesystem::remove(step);
+    if (!checks.bodyChecks)
+        return testing::AssertionFailure() << "read back: " << (checks.read ? "" : "not read, ")
+                                           << (checks.shapeCheck ? "shape check passes" : "shape check fails")
+                                           << ", body checks fail";
+    return testing::AssertionSuccess();
+}
+
 std::vector<RampCase> RampCases() {
     return {
         {"straightRampExample", [] { return Example("straight-ramp"); }},
@@ -92,18 +108,107 @@ TEST_P(RampBodyChecks, PassInMemoryAndAfterAStepRoundTrip) {
     ASSERT_TRUE(built.body);
     EXPECT_TRUE(built.body->IsValid());
 
-    const std::filesystem::path step =
-        std::filesystem::path(testing::TempDir()) / ("dorvane-ramp-checks-" + GetParam().name + ".step");
-    ASSERT_TRUE(zarn::BodyFileExport::WriteStep({built.body}, step.string(), {GetParam().name, "dorvane tests", "", ""}));
-    EXPECT_TRUE(zarn::detail::CheckStepFile(step.string()).bodyChecks);
-    std::filesystem::remove(step);
+    EXPECT_TRUE(PassesChecksReadBackFromStep(*built.body, GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RampBodyChecks, testing::ValuesIn(RampCases()),
                          [](const testing::TestParamInfo<RampCase>& info) { return info.param.name; });
 
+// Helices across what a user draws: radii of 1.5 to 12 m, widths of 1 to
+// 4 m, segments of a tenth to half a turn either way round, with and without
+// landings, up to five turns, starting below 0, across 2 pi and past it. Each
+// rises a turn by more than its slabs are deep, so that its pieces do not
+// overlap and the volume has a closed form.
+struct HelixCase {
+    std::string name;
+    ramptest::Helix helix;
+};
+
+void PrintTo(const HelixCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr double kTurn = 2 * zarn::MATH_PI;
+constexpr double kSegmentThickness = 200;
+constexpr double kLandingThickness = 150;
+
+std::vector<HelixCase> HelixCases() {
+    return {
+        {"r1500w1000HalfTurnsWithLandings", {1500, 1000, 0.0, 0.49 * kTurn, 0.4, 3, 0.12}},
+        {"r12000w4000TenthTurnsClockwise", {12000, 4000, 0.5, -0.1 * kTurn, 0.0, 4, 0.05}},
+        {"r3000w1200FiveTurnsFromBelowZero", {3000, 1200, -0.5, 0.49 * kTurn, 0.0, 11, 0.04}},
+        {"r5000w2000AcrossTwoPiWithLandings", {5000, 2000, 5.8, 0.25 * kTurn, 0.2, 3, 0.05}},
+        {"r8000w3000PastTwoPiClockwiseWithLandings", {8000, 3000, kTurn + 0.3, -0.3 * kTurn, 0.15, 3, 0.03}},
+        {"r2000w1500BelowZeroClockwiseWithLandings", {2000, 1500, -1.0, -0.2 * kTurn, 0.25, 5, 0.08}},
+        {"r12000w1000ThreeTurnsWithLandings", {12000, 1000, 0.0, 0.3 * kTurn, 0.1, 9, 0.01}},
+    };
+}
+
+Ramp HelixRamp(const ramptest::Helix& helix) {
+    return Ramp{[helix] { return ramptest::HelixContour(helix); }, kSegmentThickness, kLandingThickness};
+}
+
+class RampHelix : public testing::TestWithParam<HelixCase> {};
+
+TEST_P(RampHelix, IsOneValidSolidOfTheClosedFormVolumeThatAStepRoundTripKeepsValid) {
+    const ramptest::Helix& helix = GetParam().helix;
+    // A turn rises by more than a segment and a landing are deep.
+    const double rise = helix.radius * std::fabs(helix.sweep) * std::tan(helix.slope);
+    ASSERT_GT(rise * kTurn / (std::fabs(helix.sweep) + helix.landingSweep),
+              kSegmentThickness / std::cos(helix.slope) + kLandingThickness);
+
+    const Built built = BuildRamp(HelixRamp(helix));
+    ASSERT_TRUE(built.body);
+    EXPECT_TRUE(built.body->IsValid());
+    const double expected = ramptest::HelixVolume(helix, kSegmentThickness, kLandingThickness);
+    EXPECT_NEAR(built.body->GetVolume(), expected, 1e-3 * expected);
+
+    EXPECT_TRUE(PassesChecksReadBackFromStep(*built.body, GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Helices, RampHelix, testing::ValuesIn(HelixCases()),
+                         [](const testing::TestParamInfo<HelixCase>& info) { return info.param.name; });
+
+struct Topology {
+    double volume = 0;
+    std::vector<int> faceIds, edgeIds;
+};
+
+Topology TopologyOf(const ramptest::Helix& helix) {
+    const Built built = BuildRamp(HelixRamp(helix));
+    Topology topology;
+    EXPECT_TRUE(built.body);
+    if (!built.body)
+        return topology;
+    topology.volume = built.body->GetVolume();
+    for (int i = 0; i < built.body->GetFaceCount(); ++i)
+        topology.faceIds.push_back(built.body->GetFace(i)->GetTopologyId());
+    for (int i = 0; i < built.body->GetEdgeCount(); ++i)
+        topology.edgeIds.push_back(built.body->GetEdge(i)->GetTopologyId());
+    return topology;
+}
+
+// Angles carried on by whole turns name the same place: the segment, and a
+// landing after it, come out the same.
+TEST(RampHelix, ASegmentStartingWholeTurnsOnIsTheSameSolidWithTheSameIds) {
+    for (double sweep : {0.3 * kTurn, -0.3 * kTurn}) {
+        const ramptest::Helix here{4000, 1500, 0.7, sweep, 0.2, 2, 0.06};
+        const Topology reference = TopologyOf(here);
+        for (double turns : {1.0, 2.0, -1.0}) {
+            ramptest::Helix there = here;
+            there.startAngle += turns * kTurn;
+            const Topology shifted = TopologyOf(there);
+            EXPECT_NEAR(shifted.volume, reference.volume, 1e-7 * reference.volume) << sweep << " " << turns;
+            EXPECT_EQ(shifted.faceIds, reference.faceIds) << sweep << " " << turns;
+            EXPECT_EQ(shifted.edgeIds, reference.edgeIds) << sweep << " " << turns;
+        }
+    }
+}
+
+// The shipped spiral ramp as first written, its landing corners rounded to a
+// micrometre: the union leaves edges whose curves lie apart by more than the
+// kernel's least tolerance, which a tolerance that no longer covers them shows.
 TEST(RampBodyChecks, AnEdgeToleranceThatNoLongerCoversItsCurvesMakesTheRampInvalid) {
-    const Built built = BuildRamp(Example("spiral-ramp"));
+    const Built built =
+        BuildRamp(ramptest::RampFromScenario(std::string(DORVANE_RAMP_TEST_DATA_DIR) + "/spiral-ramp-rounded.json"));
     ASSERT_TRUE(built.body);
     ASSERT_TRUE(built.body->IsValid());
     int widest = 0;

@@ -5,13 +5,16 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
+#include "platform/Geometry/Detail/FaceMergeCheckpoint.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
 #include "src/Ramp/TqRampBodyBuilder.h"
 #include "src/Ramp/TqRampContour.h"
+#include "src/TqTrackedBoolean.h"
 #include "tests/src/Ramp/RampBuilderFixtures.h"
 #include "tests/src/Ramp/RampScenarioFixtures.h"
 #include "tests/support/UnionBuildSummary.h"
@@ -79,6 +82,58 @@ TEST(RampUnion, KeepsTheRecordsOfEdgesALaterUnionRemoves) {
     const Build built = BuildRamp(ramp);
     ASSERT_EQ(built.nodes.size(), 1u);
     EXPECT_EQ(built.records, 133u);
+}
+
+// The shipped spiral ramp's segments and landing united, not yet merged: the
+// kernel's merge of its faces changes the shape it works on in place.
+OwnerPtr<zarn::IBody> UnmergedSpiralRamp() {
+    const Ramp ramp = Example("spiral-ramp");
+    tq::RampBodyBuilder builder;
+    builder.SetSegmentThickness(ramp.segmentThickness);
+    builder.SetLandingThickness(ramp.landingThickness);
+    builder.SetRampContour(ramp.makeContour());
+    std::vector<OwnerPtr<zarn::IBody>> bodies;
+    EXPECT_TRUE(builder.BuildSegmentBodys(bodies) && builder.BuildLandingBodys(bodies));
+    while (bodies.size() >= 2 && bodies.front()) {
+        std::vector<zarn::BoolResultFaceSourceData> faces;
+        std::vector<zarn::BoolResultEdgeSourceData> edges;
+        bodies.front() = zarn::AlgorithmBodyTopologyOperate::BoolOperate(
+            bodies.front().get(), bodies.back().get(), zarn::BodyBooleanOperation::Unite, faces, edges,
+            tq::kBuilderBooleanTolerance);
+        bodies.pop_back();
+    }
+    return bodies.empty() ? nullptr : std::move(bodies.front());
+}
+
+std::vector<char> BytesOf(const zarn::IBody& body) {
+    std::vector<char> bytes;
+    EXPECT_TRUE(body.WriteBytes(bytes));
+    return bytes;
+}
+
+// A merge that fails after the kernel has done its part leaves the body as it
+// was, shape, faces, edges and ids, and says why.
+TEST(RampUnion, AFaceMergeThatFailsLeavesTheBodyAsItWas) {
+    OwnerPtr<zarn::IBody> body = UnmergedSpiralRamp();
+    ASSERT_TRUE(body);
+    const std::vector<char> before = BytesOf(*body);
+    const int faceCount = body->GetFaceCount();
+
+    uniontest::Messages()->ClearMessages();
+    zarn::detail::SetFaceMergeCheckpoint([] { throw std::runtime_error("merge stopped by the test"); });
+    const bool merged = zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace(body);
+    zarn::detail::SetFaceMergeCheckpoint({});
+    EXPECT_FALSE(merged);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(BytesOf(*body), before);
+    const auto warnings = uniontest::Messages()->GetMessages();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().message.find(L"merge stopped by the test"), std::wstring::npos);
+
+    // Without the checkpoint the same body merges: there was work to undo.
+    ASSERT_TRUE(zarn::AlgorithmBodyTopologyOperate::MergeCoincideFace(body));
+    EXPECT_LT(body->GetFaceCount(), faceCount);
+    EXPECT_TRUE(body->IsValid());
 }
 
 }  // namespace

@@ -71,4 +71,49 @@ inline zarn::OwnerPtr<tq::RampContour> SpiralRamp(int quarterTurns, double landi
     return Contour(std::move(segments), std::move(landings));
 }
 
+// A helix about the origin: count segments of one sweep (anticlockwise when
+// positive) on the centre radius, each rising along its centre line at the
+// slope from where the one before ended, and each but the last followed by a
+// flat ring-sector landing of landingSweep (none when 0) at its end height.
+struct Helix {
+    double radius = kSpiralRadius;
+    double width = 2 * kSpiralHalfWidth;
+    double startAngle = 0;
+    double sweep = zarn::MATH_PI_2;
+    double landingSweep = 0;
+    int count = 1;
+    double slope = kSpiralSlope;
+};
+
+inline zarn::OwnerPtr<tq::RampContour> HelixContour(const Helix& helix) {
+    const double rise = helix.radius * std::fabs(helix.sweep) * std::tan(helix.slope);
+    const double turning = helix.sweep > 0 ? 1.0 : -1.0;
+    SegmentList segments;
+    LandingList landings;
+    double angle = helix.startAngle;
+    for (int i = 0; i < helix.count; ++i) {
+        segments.push_back(CurvedSegment({0, 0}, helix.radius, angle, helix.sweep, helix.width, helix.slope, i * rise));
+        angle += helix.sweep;
+        if (helix.landingSweep > 0 && i + 1 < helix.count) {
+            const double end = angle + turning * helix.landingSweep;
+            landings.push_back(Landing(RingSector({0, 0}, helix.radius - helix.width / 2,
+                                                  helix.radius + helix.width / 2, angle, end),
+                                       (i + 1) * rise));
+            angle = end;
+        }
+    }
+    return Contour(std::move(segments), std::move(landings));
+}
+
+// The helix's volume when its pieces do not overlap: each segment its ring
+// sector times the slab's vertical depth, each landing its ring sector times
+// the landing's thickness.
+inline double HelixVolume(const Helix& helix, double segmentThickness, double landingThickness) {
+    const double inner = helix.radius - helix.width / 2, outer = helix.radius + helix.width / 2;
+    const double perRadian = 0.5 * (outer * outer - inner * inner);
+    const int landings = helix.landingSweep > 0 ? helix.count - 1 : 0;
+    return helix.count * perRadian * std::fabs(helix.sweep) * segmentThickness / std::cos(helix.slope) +
+           landings * perRadian * helix.landingSweep * landingThickness;
+}
+
 }  // namespace ramptest
