@@ -15,11 +15,11 @@ constexpr double kQuarterTurn = 1.5707963267948966192313216916398;
 // Each segment and landing is united with the body of those before it, so
 // the cost grows with their number and size: 250 straight segments on top of
 // one another take half a minute. A segment whose centre line is an arc is a
-// loft along a helix, some five times as dear to build and to unite, and so
-// is each curve of its footprint (100 points: 12 s on an arc, 2 s on a line);
-// it counts three times, among the pieces and with its curves, so that 83
-// copies of one take about a minute. Pieces that overlap one another without
-// being copies cost more than these counts can bound (README).
+// loft along a helix, some five times as dear to build and to unite, and each
+// curve of its footprint two to three times (100 points: 5 s on an arc, 2 s on
+// a line); it counts three times, among the pieces and with its curves, so
+// that 83 copies of one take under a minute. Pieces that overlap one another
+// without being copies cost more than these counts can bound (README).
 constexpr std::size_t kMaxPieces = 250;
 constexpr std::size_t kMaxCurves = 1000;
 constexpr std::size_t kArcSegmentWeight = 3;

@@ -13,14 +13,14 @@ using namespace scenario;
 // Flights, landings and beams are united one after the other with the body
 // of those before, so the cost grows with their number and with the size of
 // the body so far: a core of 62 storeys (248 pieces, 1736 curves) takes about
-// a minute, and so do 249 landings on one flight of 148 risers, since a union
-// costs more the more edges the faces it meets have. The curves (boundaries,
+// a minute, and 249 landings on one flight of 148 risers most of one, since a
+// union costs more the more edges the faces it meets have. The curves (boundaries,
 // risers, loops) bound the pieces' size together. Each relation runs a
 // boolean on its landing, and a flight has two pieces to give (the one it
 // adds to the landing at its top, the one it cuts from the landing at its
-// foot): at most two relations per flight, none of them twice. Pieces that
-// overlap one another without being copies cost more than these counts can
-// bound (README).
+// foot): at most two relations per flight, none of them twice. Many pieces
+// that meet one face, or overlap one another without being copies, cost more
+// than these counts can bound (README).
 constexpr std::size_t kMaxPieces = 250;
 constexpr std::size_t kMaxFlightEntries = 150;  // boundaries and risers, null risers too
 constexpr std::size_t kMaxCurves = 2000;
