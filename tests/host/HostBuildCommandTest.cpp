@@ -740,7 +740,7 @@ TEST_F(HostBuildCommandTest, ParseBombsAreRefusedCheaplyWithTheReasonNamed) {
          "file " + (m_work / "bomb.zfam").string() + " is not read: nested deeper than 8 lists and objects"},
     };
 #if defined(__SANITIZE_ADDRESS__)
-    const long boundKiB = 1200 * 1024;  // the sanitizer's shadow memory and quarantine come on top
+    const long boundKiB = 600 * 1024;  // the sanitizer's shadow memory and quarantine come on top
 #else
     const long boundKiB = 300 * 1024;
 #endif
