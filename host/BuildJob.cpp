@@ -11,6 +11,7 @@
 #include "host/StairFamilyKind.h"
 #include "host/TextFile.h"
 #include "platform/DevService/DebugMessageMgr.h"
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/GuidUtils.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/FamilyService/FamilyService.h"
@@ -155,7 +156,7 @@ std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const Addi
                                              ScenarioError& error) {
     std::string text;
     std::string reason;
-    if (!ReadWholeFile(path, text, reason)) {
+    if (!ReadWholeFile(path, scenario::kMaxScenarioFileBytes, text, reason)) {
         error = {std::string(), reason};
         return nullptr;
     }
@@ -176,17 +177,19 @@ std::unique_ptr<FamilyKind> ReadScenarioFile(const std::string& path, const Addi
 BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenarioPath, const std::string& outFolder,
                       std::ostream& out, std::ostream& err) {
     BuildOutcome outcome;
+    // Paths are bytes and need not be UTF-8; messages and the summary are.
+    const std::string shownScenario = zarn::FilePath::Printable(scenarioPath);
     ScenarioError error;
     std::unique_ptr<FamilyKind> kind = ReadScenarioFile(scenarioPath, addin, error);
     if (!kind) {
-        err << "dorvane-host: " << scenarioPath << ": " << error.ToString() << '\n';
+        err << "dorvane-host: " << shownScenario << ": " << error.ToString() << '\n';
         return outcome;
     }
     const std::string name = kind->Name();
     std::error_code folderError;
     std::filesystem::create_directories(outFolder, folderError);
     if (folderError) {
-        err << "dorvane-host: cannot create " << outFolder << ": " << folderError.message() << '\n';
+        err << "dorvane-host: cannot create " << zarn::FilePath::Printable(outFolder) << ": " << folderError.message() << '\n';
         return outcome;
     }
     const std::filesystem::path folder(outFolder);
@@ -200,7 +203,7 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
 
     BuildRecord record;
     record.name = name;
-    record.scenario = scenarioPath;
+    record.scenario = shownScenario;
     std::string problem;
     std::vector<FamilyParameterValue> parameters = kind->Parameters();
     zarn::OwnerPtr<zarn::IDocument> document = MakeFamilyDocument(*kind, parameters, problem);
@@ -232,11 +235,11 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
         if (step)
             record.files.push_back(stepPath.filename().string());
         else
-            err << "dorvane-host: cannot write " << stepPath.string() << '\n';
+            err << "dorvane-host: cannot write " << zarn::FilePath::Printable(stepPath.native()) << '\n';
         if (stl)
             record.files.push_back(stlPath.filename().string());
         else
-            err << "dorvane-host: cannot write " << stlPath.string() << '\n';
+            err << "dorvane-host: cannot write " << zarn::FilePath::Printable(stlPath.native()) << '\n';
         written = step && stl;
     }
     if (form && !kind->WriteOwnOutput(*document, *form, {folder, name}, record, err))
@@ -246,27 +249,27 @@ BuildOutcome RunBuild(const AddinSymbolLookup& addin, const std::string& scenari
     const std::vector<zarn::DebugMessage> all = zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessages();
     for (std::size_t i = record.warnings.size(); i < all.size(); ++i) {
         record.warnings.push_back(all[i]);
-        err << "dorvane-host: warning: " << scenarioPath << ": " << all[i].function << ": "
+        err << "dorvane-host: warning: " << shownScenario << ": " << all[i].function << ": "
             << zarn::StringUtil::ToUtf8(all[i].message) << '\n';
     }
     record.files.push_back(summaryPath.filename().string());
     nlohmann::ordered_json summary = MakeSummary(record);
     const std::string validity = AddValidityWarning(summary);
     if (!WriteSummary(summary, summaryPath)) {
-        err << "dorvane-host: cannot write " << summaryPath.string() << '\n';
+        err << "dorvane-host: cannot write " << zarn::FilePath::Printable(summaryPath.native()) << '\n';
         written = false;
     }
 
     if (!problem.empty())
-        err << "dorvane-host: " << scenarioPath << ": " << problem << '\n';
+        err << "dorvane-host: " << shownScenario << ": " << problem << '\n';
     if (!validity.empty())
-        err << "dorvane-host: warning: " << scenarioPath << ": " << validity << '\n';
+        err << "dorvane-host: warning: " << shownScenario << ": " << validity << '\n';
     out << name << ": "
         << (validity.empty() ? std::to_string(bodies.size()) + (bodies.size() == 1 ? " body" : " bodies") : validity)
         << ", " << record.transactionErrors.size() << " transaction error(s), " << summary["warnings"].size()
         << " warning(s); wrote";
     for (const std::string& file : record.files)
-        out << ' ' << (folder / file).string();
+        out << ' ' << zarn::FilePath::Printable((folder / file).native());
     out << '\n';
     outcome.status = problem.empty() && written ? 0 : 1;
     outcome.bodyCount = static_cast<int>(bodies.size());

@@ -5,6 +5,7 @@
 
 #include "host/FrameScenario.h"
 #include "host/FrameSvg.h"
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/GuidUtils.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/GraphicsNode/IGraphicsElementShape.h"
@@ -131,7 +132,7 @@ public:
         file << MakeFrameSvg(svgLines, outlines);
         file.close();
         if (!file) {
-            err << "dorvane-host: cannot write " << svgPath.string() << '\n';
+            err << "dorvane-host: cannot write " << zarn::FilePath::Printable(svgPath.native()) << '\n';
             return false;
         }
         record.files.push_back(svgPath.filename().string());
@@ -146,11 +147,19 @@ private:
         zarn::IInstance* placed[2] = {nullptr, nullptr};
         for (std::size_t i = 0; i < m_scenario.instances.size() && i < 2; ++i) {
             const FrameInstanceInput& input = m_scenario.instances[i];
-            const std::wstring path = zarn::StringUtil::FromUtf8(input.familyFile.string());
+            const std::wstring path = zarn::FilePath::FromFileSystem(input.familyFile.native());
             const std::wstring name = zarn::StringUtil::FromUtf8(input.name);
+            // The family is the one the reader checked, under the name the
+            // add-in looks it up by: the add-in finds it and opens no file.
+            if (!zarn::FamilyUtils::AddFamily(&document, zarn::FilePath(path).GetFileNameWithoutExtension(),
+                                              input.types)) {
+                problem = "the family of " + zarn::FilePath::Printable(input.familyFile.native()) +
+                          " could not be made in the document";
+                return false;
+            }
             placed[i] = m_api.createFamilyInstance(&document, &path, &name);
             if (!placed[i]) {
-                problem = "the add-in placed no instance of " + input.familyFile.string();
+                problem = "the add-in placed no instance of " + zarn::FilePath::Printable(input.familyFile.native());
                 return false;
             }
             m_placed.push_back({input.name, placed[i]});

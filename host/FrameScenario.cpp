@@ -1,10 +1,11 @@
 #include "host/FrameScenario.h"
 
+#include <optional>
 #include <system_error>
 
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
-#include "platform/Model/IDocument.h"
 
 namespace host {
 
@@ -28,6 +29,8 @@ void ExpectNameTheFileSystemTakes(const std::string& text, const std::string& pa
             Fail(path, "holds a name longer than " + std::to_string(kMaxNameBytes) + " bytes");
 }
 
+std::string Shown(const std::filesystem::path& file) { return zarn::FilePath::Printable(file.native()); }
+
 // Whether `inner`, resolved, lies in the folder `outer`, resolved.
 bool LiesIn(const std::filesystem::path& inner, const std::filesystem::path& outer) {
     auto it = inner.begin();
@@ -39,10 +42,7 @@ bool LiesIn(const std::filesystem::path& inner, const std::filesystem::path& out
     return true;
 }
 
-// A path relative to the scenario's folder that stays inside it: no root, no
-// "..", not empty, and where it exists, no symbolic link on the way that
-// leads out of the folder (links are followed and the place they lead to is
-// checked).
+// A path relative to the scenario's folder: no root, no "..", not empty.
 std::filesystem::path ReadRelativePath(const Json& value, const std::string& path,
                                        const std::filesystem::path& folder) {
     const std::string text = ReadString(value, path);
@@ -55,34 +55,37 @@ std::filesystem::path ReadRelativePath(const Json& value, const std::string& pat
     for (const std::filesystem::path& part : relative)
         if (part == "..")
             Fail(path, "may not leave the scenario's folder");
-    const std::filesystem::path file = folder / relative;
+    return folder / relative;
+}
+
+// Resolves the family file once (links followed), refuses it unopened when
+// that place lies outside the scenario's folder, and reads and checks its
+// types from exactly that place, following no link put in the way since.
+// Every later use takes the types read here, so what is built is what was
+// checked.
+void ReadFamilyFile(FrameInstanceInput& instance, const std::optional<std::filesystem::path>& resolvedFolder,
+                    const std::string& path) {
+    const std::string unusable = Shown(instance.familyFile) + " is no family file we can use: ";
     std::error_code missing;
-    const std::filesystem::path resolved = std::filesystem::canonical(file, missing);
-    if (!missing) {
-        std::error_code error;
-        const std::filesystem::path resolvedFolder = std::filesystem::canonical(folder.empty() ? "." : folder, error);
-        if (error || !LiesIn(resolved, resolvedFolder))
-            Fail(path, "may not leave the scenario's folder (" + file.string() + " leads to " + resolved.string() +
-                           ")");
-    }
-    return file;
-}
-
-// Loads the file into a scratch document, so that a file that is missing,
-// unreadable or no family is refused before anything is built.
-void CheckFamilyFile(const std::filesystem::path& file, const std::string& path) {
-    zarn::OwnerPtr<zarn::IDocument> scratch = zarn::IDocument::Create(true, false);
+    instance.resolvedFile = std::filesystem::canonical(instance.familyFile, missing);
+    if (missing)
+        Fail(path, unusable + "cannot open the family file " + Shown(instance.familyFile));
+    if (!resolvedFolder || !LiesIn(instance.resolvedFile, *resolvedFolder))
+        Fail(path, "may not leave the scenario's folder (" + Shown(instance.familyFile) + " leads to " +
+                       Shown(instance.resolvedFile) + ")");
     std::wstring reason;
-    if (!zarn::FamilyUtils::LoadFamily(scratch.get(), zarn::StringUtil::FromUtf8(file.string()), reason, nullptr))
-        Fail(path, file.string() + " is no family file we can use: " + zarn::StringUtil::ToUtf8(reason));
+    if (!zarn::FamilyUtils::ReadFamilyFile(zarn::FilePath::FromFileSystem(instance.resolvedFile.native()),
+                                           zarn::LinkRule::Refuse, instance.types, reason))
+        Fail(path, unusable + zarn::StringUtil::ToUtf8(reason));
 }
 
-FrameInstanceInput ReadInstance(const Json& value, const std::string& path, const std::filesystem::path& folder) {
+FrameInstanceInput ReadInstance(const Json& value, const std::string& path, const std::filesystem::path& folder,
+                                const std::optional<std::filesystem::path>& resolvedFolder) {
     ExpectObject(value, path, {"familyFile", "name"});
     FrameInstanceInput instance;
     const std::string filePath = Member(path, "familyFile");
     instance.familyFile = ReadRelativePath(Required(value, path, "familyFile"), filePath, folder);
-    CheckFamilyFile(instance.familyFile, filePath);
+    ReadFamilyFile(instance, resolvedFolder, filePath);
     instance.name = ReadString(Required(value, path, "name"), Member(path, "name"));
     return instance;
 }
@@ -94,12 +97,11 @@ void ExpectDistinctFamilyNames(const std::vector<FrameInstanceInput>& instances)
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             const std::filesystem::path& a = instances[earlier].familyFile;
             const std::filesystem::path& b = instances[later].familyFile;
-            std::error_code error;
-            if (a.stem() != b.stem() || std::filesystem::equivalent(a, b, error))
+            if (a.stem() != b.stem() || instances[earlier].resolvedFile == instances[later].resolvedFile)
                 continue;
             Fail(Member(Item("instances", later), "familyFile"),
-                 b.string() + " and " + a.string() + " (" + Member(Item("instances", earlier), "familyFile") +
-                     ") are different files of one family name \"" + b.stem().string() +
+                 Shown(b) + " and " + Shown(a) + " (" + Member(Item("instances", earlier), "familyFile") +
+                     ") are different files of one family name \"" + Shown(b.stem()) +
                      "\"; give them different names");
         }
 }
@@ -117,8 +119,13 @@ FrameScenario ReadFrameScenario(const nlohmann::json& top, const std::filesystem
         ReadArray(*list, "instances");
         if (list->size() > kMaxInstances)
             Fail("instances", "at most " + std::to_string(kMaxInstances) + " instances");
+        std::error_code error;
+        std::optional<std::filesystem::path> resolvedFolder =
+            std::filesystem::canonical(scenarioFolder.empty() ? "." : scenarioFolder, error);
+        if (error)
+            resolvedFolder.reset();
         for (std::size_t i = 0; i < list->size(); ++i)
-            scenario.instances.push_back(ReadInstance((*list)[i], Item("instances", i), scenarioFolder));
+            scenario.instances.push_back(ReadInstance((*list)[i], Item("instances", i), scenarioFolder, resolvedFolder));
         ExpectDistinctFamilyNames(scenario.instances);
     }
     return scenario;

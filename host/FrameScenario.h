@@ -4,20 +4,24 @@
 // part of the host's interface and documented in README.md.
 //
 // A family file is named by a path relative to the scenario's folder and
-// must lie inside it; the reader opens exactly that file, once, to check it
-// is a family, and answers its resolved path.
+// must lie inside it. The reader resolves it once, reads and checks it from
+// that place, and answers the types it read: placing an instance takes
+// those, so that a file or link changed after the check changes nothing.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/ScenarioReader.h"
+#include "platform/Model/Family.h"
 
 namespace host {
 
 struct FrameInstanceInput {
-    std::filesystem::path familyFile;  // resolved against the scenario's folder
-    std::string name;                  // the instance's name
+    std::filesystem::path familyFile;    // as named, against the scenario's folder; its stem names the family
+    std::filesystem::path resolvedFile;  // where it was read from: every link followed, inside the folder
+    std::vector<zarn::FamilyTypeDescription> types;  // as read from there, checked
+    std::string name;                    // the instance's name
 };
 
 struct FrameScenario {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     for (const ExampleFamily& family : families) {
         const std::string path = folder + "/" + family.file;
         std::wstring error;
-        if (!zarn::FamilyUtils::WriteFamilyFile(zarn::StringUtil::FromUtf8(path), family.types, error)) {
+        if (!zarn::FamilyUtils::WriteFamilyFile(zarn::FilePath::FromFileSystem(path), family.types, error)) {
             std::cerr << "dorvane-example-families: " << zarn::StringUtil::ToUtf8(error) << "\n";
             return 1;
         }

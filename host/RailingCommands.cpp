@@ -7,6 +7,7 @@
 
 #include "host/TextFile.h"
 #include "platform/DevService/DebugMessageMgr.h"
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/StringUtil.h"
 #include "src/DrawingRailing/TqRailingHostApi.h"
 
@@ -105,7 +106,7 @@ int WriteStyle(const RailingApi& api, std::int32_t style, std::ostream& out, std
 int ReadFile(const RailingApi& api, const std::string& path, std::ostream& out, std::ostream& err) {
     std::string bytes;
     std::string error;
-    if (!ReadWholeFile(path, bytes, error)) {
+    if (!ReadWholeFile(path, kMaxRailingTextBytes, bytes, error)) {
         err << "dorvane-host: " << error << '\n';
         return 1;
     }
@@ -118,7 +119,7 @@ int ReadFile(const RailingApi& api, const std::string& path, std::ostream& out, 
     zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
     if (!api.read(record.get(), &text)) {
         PrintWarnings(err);
-        err << "dorvane-host: " << path << " holds no readable railing text\n";
+        err << "dorvane-host: " << zarn::FilePath::Printable(path) << " holds no readable railing text\n";
         return 1;
     }
     TqRailingMeasures measures{};

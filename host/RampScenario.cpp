@@ -13,12 +13,22 @@ using namespace scenario;
 
 constexpr double kQuarterTurn = 1.5707963267948966192313216916398;
 // Each segment and landing is united with the body of those before it, so
-// the cost grows faster than their number and size: 100 segments side by
-// side over footprints of 20 points take a minute and a half, two segments
-// over 1000 points each a minute; the cost goes roughly with the pieces
-// times the curves. Within these bounds a build takes at most some 30 s.
-constexpr std::size_t kMaxPieces = 40;
-constexpr std::size_t kMaxCurves = 800;
+// the cost grows with their number and size: 250 straight segments on top of
+// one another take half a minute. A segment whose centre line is an arc is a
+// loft along a helix, some five times as dear to build and to unite, and each
+// curve of its footprint two to three times (100 points: 5 s on an arc, 2 s on
+// a line); it counts three times, among the pieces and with its curves, so
+// that 83 copies of one take under a minute. Pieces that overlap one another
+// without being copies cost more than these counts can bound (README).
+constexpr std::size_t kMaxPieces = 250;
+constexpr std::size_t kMaxCurves = 1000;
+constexpr std::size_t kArcSegmentWeight = 3;
+
+// What a segment counts as among the pieces and what each of its curves
+// counts as; a null entry counts once among the pieces.
+std::size_t SegmentWeight(const std::optional<RampSegmentInput>& segment) {
+    return segment && segment->positionLine.curve.kind == CurveInput::Kind::Arc ? kArcSegmentWeight : 1;
+}
 
 RampSectionInput ReadSection(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"loops", "width"});
@@ -69,12 +79,22 @@ RampContourInput ReadContour(const Json& value, const std::string& path) {
     RampContourInput contour;
     contour.segments = ReadList<std::optional<RampSegmentInput>>(value, path, "segments", ReadSegment);
     contour.landings = ReadList<std::optional<RampLandingInput>>(value, path, "landings", ReadLanding);
+    std::size_t pieces = contour.landings.size();
     std::size_t curves = 0;
-    for (const std::optional<RampSegmentInput>& segment : contour.segments)
-        curves += segment ? CountCurves(segment->section.loops) : 0;
+    for (const std::optional<RampSegmentInput>& segment : contour.segments) {
+        pieces += SegmentWeight(segment);
+        curves += segment ? SegmentWeight(segment) * CountCurves(segment->section.loops) : 0;
+    }
     for (const std::optional<RampLandingInput>& landing : contour.landings)
         curves += landing ? CountCurves(landing->loops) : 0;
-    ExpectAtMostCurves(curves, path, kMaxCurves);
+    if (pieces > kMaxPieces)
+        Fail(path, "holds segments and landings that count as " + std::to_string(pieces) +
+                       " pieces (a segment on an arc counts " + std::to_string(kArcSegmentWeight) +
+                       "); a contour may have at most " + std::to_string(kMaxPieces));
+    if (curves > kMaxCurves)
+        Fail(path, "holds curves that count as " + std::to_string(curves) + " (those of a segment on an arc " +
+                       std::to_string(kArcSegmentWeight) + " times); a contour may have at most " +
+                       std::to_string(kMaxCurves));
     return contour;
 }
 

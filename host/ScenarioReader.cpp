@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/DevService/BoundedJson.h"
 #include "platform/Foundation/Constants.h"
 
 namespace host {
@@ -335,13 +336,19 @@ std::string ReadName(const Json& top) {
 }
 
 bool ParseJson(const std::string& text, Json& document, ScenarioError& error) {
-    try {
-        document = Json::parse(text);
+    std::string reason;
+    switch (zarn::ParseBoundedJson(text, {kMaxScenarioDepth, kMaxScenarioValues}, document, reason)) {
+    case zarn::JsonParseStatus::Parsed:
         return true;
-    } catch (const Json::exception& failure) {
-        error = {std::string(), std::string("not valid JSON: ") + failure.what()};
+    case zarn::JsonParseStatus::NotJson:
+        error = {std::string(), "not valid JSON: " + reason};
         return false;
+    case zarn::JsonParseStatus::TooDeep:
+    case zarn::JsonParseStatus::TooManyValues:
+        break;
     }
+    error = {std::string(), "not read: " + reason + ", which no scenario needs"};
+    return false;
 }
 
 bool ReadChecked(const std::function<void()>& read, ScenarioError& error) {

@@ -7,6 +7,7 @@
 // answer.
 //
 // Lengths are in mm, angles in radians.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -86,10 +87,11 @@ std::optional<int> ReadOptionalInt(const Json& object, const std::string& path, 
 PlanPoint ReadPoint(const Json& value, const std::string& path);
 
 // The most curves (or polyline points) a loop may have. The cost of a body
-// over a loop grows much faster than its curves (a ramp segment over 1000
-// points takes some 15 s, over 4000 three minutes and 1.7 GB), so the host
-// refuses more before building anything.
-constexpr std::size_t kMaxCurvesPerLoop = 1000;
+// over a loop grows faster than its curves, and so does that of every union
+// with a body that has a face over such a loop: 250 landings over 150 points
+// stacked on one another take about a minute, over 1000 points far longer.
+// The host refuses more before building anything.
+constexpr std::size_t kMaxCurvesPerLoop = 150;
 
 CurveInput ReadCurve(const Json& value, const std::string& path);
 std::optional<CurveInput> ReadCurveOrNull(const Json& value, const std::string& path);
@@ -130,7 +132,19 @@ std::vector<T> ReadList(const Json& object, const std::string& path, const char*
 std::string ReadKind(const Json& top);
 std::string ReadName(const Json& top);
 
-// Parses JSON text; false with an error of the whole file when it is not JSON.
+// What the reader takes of a scenario file before it checks a field: a file
+// of at most 4 MiB, and a document nested at most 16 lists and objects deep
+// holding at most 50,000 values. A stair at every contour bound at once holds
+// some 22,000 values, 1.3 MB written out with an indentation of 4, and no
+// field of any scenario lies deeper than 10; a bigger file is refused unread,
+// a deeper or fuller one as soon as the parser reaches the bound, before the
+// document is in memory.
+constexpr std::uintmax_t kMaxScenarioFileBytes = 4u * 1024u * 1024u;
+constexpr std::size_t kMaxScenarioDepth = 16;
+constexpr std::size_t kMaxScenarioValues = 50000;
+
+// Parses JSON text within the bounds above; false with an error of the whole
+// file when it is not JSON or goes past them.
 bool ParseJson(const std::string& text, Json& document, ScenarioError& error);
 // Runs a checked read; false with the error it found. Never throws.
 bool ReadChecked(const std::function<void()>& read, ScenarioError& error);

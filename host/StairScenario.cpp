@@ -11,18 +11,25 @@ namespace {
 using namespace scenario;
 
 // Flights, landings and beams are united one after the other with the body
-// of those before, so the cost grows faster than their number (a tower of 50
-// storeys, 200 pieces, takes some 50 s, a flight of 5000 risers 70 s and
-// 760 MB); the curves (boundaries, risers, loops) bound the pieces' size
-// together. Within these bounds a build takes at most some 30 s.
-constexpr std::size_t kMaxPieces = 100;
-constexpr std::size_t kMaxCurves = 1200;
+// of those before, so the cost grows with their number and with the size of
+// the body so far: a core of 62 storeys (248 pieces, 1736 curves) takes about
+// a minute, and 249 landings on one flight of 148 risers most of one, since a
+// union costs more the more edges the faces it meets have. The curves (boundaries,
+// risers, loops) bound the pieces' size together. Each relation runs a
+// boolean on its landing, and a flight has two pieces to give (the one it
+// adds to the landing at its top, the one it cuts from the landing at its
+// foot): at most two relations per flight, none of them twice. Many pieces
+// that meet one face, or overlap one another without being copies, cost more
+// than these counts can bound (README).
+constexpr std::size_t kMaxPieces = 250;
+constexpr std::size_t kMaxFlightEntries = 150;  // boundaries and risers, null risers too
+constexpr std::size_t kMaxCurves = 2000;
+constexpr std::size_t kMaxRelationsPerFlight = 2;
 
+// Boundaries and riser entries; a riser counts whether or not it has a curve,
+// since the flight's outline has a step for each.
 std::size_t CountFlightCurves(const FlightInput& flight) {
-    std::size_t curves = (flight.left ? 1 : 0) + (flight.right ? 1 : 0);
-    for (const std::optional<RiserInput>& riser : flight.risers)
-        curves += riser && riser->curve ? 1 : 0;
-    return curves;
+    return (flight.left ? 1 : 0) + (flight.right ? 1 : 0) + flight.risers.size();
 }
 
 std::optional<RiserInput> ReadRiser(const Json& value, const std::string& path,
@@ -51,6 +58,11 @@ std::optional<FlightInput> ReadFlight(const Json& value, const std::string& path
     flight.right = ReadCurveOrNull(Required(value, path, "right"), Member(path, "right"));
     const std::string risersPath = Member(path, "risers");
     const Json& risers = ReadArray(Required(value, path, "risers"), risersPath);
+    const std::size_t boundaries = (flight.left ? 1 : 0) + (flight.right ? 1 : 0);
+    if (risers.size() + boundaries > kMaxFlightEntries)
+        Fail(risersPath, "holds " + std::to_string(risers.size()) + " risers beside " + std::to_string(boundaries) +
+                             " boundaries; a flight may have at most " + std::to_string(kMaxFlightEntries) +
+                             " risers and boundaries");
     for (std::size_t i = 0; i < risers.size(); ++i)
         flight.risers.push_back(ReadRiser(risers[i], Item(risersPath, i), flight.right));
     if (const Json* endWithRiser = Optional(value, "endWithRiser"))
@@ -102,6 +114,32 @@ std::optional<RelationInput> ReadRelation(const Json& value, const std::string& 
     return relation;
 }
 
+// A null entry is the default relation, and is a repeat of another null entry.
+bool SameRelation(const std::optional<RelationInput>& a, const std::optional<RelationInput>& b) {
+    const RelationInput first = a.value_or(RelationInput{});
+    const RelationInput second = b.value_or(RelationInput{});
+    return first.flight == second.flight && first.landing == second.landing && first.type == second.type;
+}
+
+std::vector<std::optional<RelationInput>> ReadRelations(const Json& value, const std::string& path,
+                                                        const ContourInput& contour) {
+    const std::string listPath = Member(path, "relations");
+    if (const Json* list = Optional(value, "relations"); list && list->is_array()) {
+        const std::size_t limit = kMaxRelationsPerFlight * contour.flights.size();
+        if (list->size() > limit)
+            Fail(listPath, "holds " + std::to_string(list->size()) + " relations; a contour of " +
+                               std::to_string(contour.flights.size()) + " flights may have at most " +
+                               std::to_string(limit) + " (" + std::to_string(kMaxRelationsPerFlight) + " a flight)");
+    }
+    std::vector<std::optional<RelationInput>> relations = ReadList<std::optional<RelationInput>>(
+        value, path, "relations", [&](const Json& item, const std::string& at) { return ReadRelation(item, at, contour); });
+    for (std::size_t later = 1; later < relations.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+            if (SameRelation(relations[earlier], relations[later]))
+                Fail(Item(listPath, later), "repeats " + Item(listPath, earlier) + "; a relation is given once");
+    return relations;
+}
+
 ContourInput ReadContour(const Json& value, const std::string& path) {
     ExpectObject(value, path, {"flights", "landings", "beams", "relations"});
     ExpectAtMostPieces(value, path, {"flights", "landings", "beams"}, kMaxPieces, "flights, landings and beams");
@@ -109,9 +147,7 @@ ContourInput ReadContour(const Json& value, const std::string& path) {
     contour.flights = ReadList<std::optional<FlightInput>>(value, path, "flights", ReadFlight);
     contour.landings = ReadList<std::optional<LandingInput>>(value, path, "landings", ReadLanding);
     contour.beams = ReadList<std::optional<BeamInput>>(value, path, "beams", ReadBeam);
-    contour.relations = ReadList<std::optional<RelationInput>>(value, path, "relations", [&](const Json& item, const std::string& at) {
-        return ReadRelation(item, at, contour);
-    });
+    contour.relations = ReadRelations(value, path, contour);
     std::size_t curves = 0;
     for (const std::optional<FlightInput>& flight : contour.flights)
         curves += flight ? CountFlightCurves(*flight) : 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace zarn {
 
@@ -19,20 +20,49 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
     int Get() const { return m_fd; }
 
 private:
     int m_fd;
 };
 
+// O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Opens the absolute path one step at a time from the root, following no
+// link on the way: every folder is opened as a folder that is no link, the
+// file as a file that is no link. -1 when any step fails.
+int OpenWithoutLinks(const std::string& path) {
+    if (path.empty() || path.front() != '/')
+        return -1;
+    FileDescriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::size_t start = 1;
+    while (folder.Get() >= 0) {
+        const std::size_t end = path.find('/', start);
+        const std::string step = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (step == "." || step == "..")
+            return -1;
+        if (end == std::string::npos)
+            return step.empty() ? -1 : ::openat(folder.Get(), step.c_str(), kReadFlags | O_NOFOLLOW);
+        if (!step.empty())
+            folder = FileDescriptor(::openat(folder.Get(), step.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        start = end + 1;
+    }
+    return -1;
+}
+
 }  // namespace
 
-RegularFileStatus ReadRegularFile(const std::string& path, std::uintmax_t maxBytes, std::string& bytes) {
+RegularFileStatus ReadRegularFile(const std::string& path, std::uintmax_t maxBytes, std::string& bytes,
+                                  LinkRule links) {
     bytes.clear();
     if (path.empty() || path.find('\0') != std::string::npos)
         return RegularFileStatus::CannotOpen;
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(links == LinkRule::Follow ? ::open(path.c_str(), kReadFlags) : OpenWithoutLinks(path));
     if (file.Get() < 0)
         return RegularFileStatus::CannotOpen;
     struct stat status {};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DevService/RegularFile.h"
 #include "platform/Foundation/OwnerPtr.h"
 #include "platform/Math/Box2d.h"
 #include "platform/Math/Matrix4d.h"
@@ -59,6 +60,20 @@ public:
     // name already in the document is answered as it is.
     static IFamily* LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
                                const IFamilyLoadOptions* options);
+    // LoadFamily in two halves, for a caller that checks a file before it
+    // has the document to load it into, and wants the family to be what it
+    // checked. ReadFamilyFile reads and checks the types of the file at
+    // exactly `path` (bytes read once, through one descriptor) and touches no
+    // document; with LinkRule::Refuse the path is an already resolved one and
+    // no link put in its way since is followed. False, with the reason as
+    // LoadFamily gives it, for a file LoadFamily would refuse.
+    static bool ReadFamilyFile(const std::wstring& path, LinkRule links, std::vector<FamilyTypeDescription>& types,
+                               std::wstring& error);
+    // A family of that name with these types, made in the document; the
+    // family of that name already in the document is answered as it is. Null
+    // for no document or an empty name.
+    static IFamily* AddFamily(IDocument* document, const std::wstring& name,
+                              const std::vector<FamilyTypeDescription>& types);
     // Writes a family file that LoadFamily reads back with these types in
     // this order; the same types always give the same bytes. False, with the
     // reason in error and no file written, for a type without a name or with

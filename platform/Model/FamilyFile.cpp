@@ -1,6 +1,7 @@
 // Reading family files. The path is opened exactly as given: no search path,
-// no added extension. Paths are wide texts whose file-system form is their
-// UTF-8, whatever the process locale. The file is read whole if it is a
+// no added extension. Paths are wide texts that carry a name's bytes
+// whatever they are (FilePath), and messages show them as UTF-8 with other
+// bytes escaped. The file is read whole if it is a
 // regular file within a size bound, and parsed before anything is added to
 // the document, so a bad file changes nothing.
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/DevService/BoundedJson.h"
+#include "platform/DevService/FilePath.h"
 #include "platform/DevService/RegularFile.h"
 #include "platform/DevService/StringUtil.h"
 #include "platform/Model/Family.h"
@@ -18,6 +21,10 @@ namespace zarn {
 namespace {
 
 constexpr std::uintmax_t kMaxFamilyFileSize = 4u * 1024u * 1024u;
+// A family file is 5 lists and objects deep (types[i].box.min). A deeper file
+// is no family and is refused as the parser reaches the bound: parsed whole,
+// 4 MiB of "[" would take some 340 MB. The file's size bounds its values.
+constexpr JsonBounds kFamilyJsonBounds{8, kMaxFamilyFileSize};
 // A placement moves and turns a type's box; coordinates beyond this bound
 // would lose the box's size to rounding or overflow on the way.
 constexpr double kMaxBoxCoordinate = 1e9;
@@ -42,10 +49,16 @@ bool ReadPoint(const nlohmann::json& value, Vector3d& point) {
     return true;
 }
 
-bool ParseFamily(const std::string& text, const std::wstring& path, std::vector<FamilyTypeDescription>& types,
+// `shown`: the file's path for messages.
+bool ParseFamily(const std::string& text, const std::wstring& shown, std::vector<FamilyTypeDescription>& types,
                  std::wstring& error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    nlohmann::json root;
+    std::string reason;
+    if (ParseBoundedJson(text, kFamilyJsonBounds, root, reason) != JsonParseStatus::Parsed) {
+        error = L"the family file " + shown + L" is not read: " + StringUtil::FromUtf8(reason);
+        return false;
+    }
+    if (!root.is_object()) {
         error = L"the family file is not a JSON object";
         return false;
     }
@@ -79,7 +92,7 @@ bool ParseFamily(const std::string& text, const std::wstring& path, std::vector<
             return false;
         }
         if (!FitsPlacement(lo) || !FitsPlacement(hi)) {
-            error = L"the family type \"" + StringUtil::FromUtf8(name->get<std::string>()) + L"\" of " + path +
+            error = L"the family type \"" + StringUtil::FromUtf8(name->get<std::string>()) + L"\" of " + shown +
                     L" has a box beyond \u00B11e9 mm";
             return false;
         }
@@ -88,24 +101,25 @@ bool ParseFamily(const std::string& text, const std::wstring& path, std::vector<
     return true;
 }
 
-bool ReadWholeFile(const std::wstring& path, std::string& text, std::wstring& error) {
-    switch (ReadRegularFile(StringUtil::ToUtf8(path), kMaxFamilyFileSize, text)) {
+bool ReadWholeFile(const FilePath& file, LinkRule links, const std::wstring& shown, std::string& text,
+                   std::wstring& error) {
+    switch (ReadRegularFile(file.GetPath().native(), kMaxFamilyFileSize, text, links)) {
     case RegularFileStatus::Read:
         return true;
     case RegularFileStatus::CannotOpen:
-        error = L"cannot open the family file " + path;
+        error = L"cannot open the family file " + shown;
         return false;
     case RegularFileStatus::NotRegular:
-        error = L"the family file " + path + L" is not a regular file";
+        error = L"the family file " + shown + L" is not a regular file";
         return false;
     case RegularFileStatus::TooLarge:
-        error = L"the family file " + path + L" is larger than the " +
+        error = L"the family file " + shown + L" is larger than the " +
                 StringUtil::FromUtf8(DescribeByteCount(kMaxFamilyFileSize)) + L" limit";
         return false;
     case RegularFileStatus::CannotRead:
         break;
     }
-    error = L"cannot read the family file " + path;
+    error = L"cannot read the family file " + shown;
     return false;
 }
 
@@ -131,14 +145,51 @@ bool FamilyUtils::WriteFamilyFile(const std::wstring& path, const std::vector<Fa
         list.push_back({{"name", StringUtil::ToUtf8(type.name)}, {"box", box}});
     }
     const nlohmann::json root = {{"format", "zarn-family"}, {"version", 1}, {"types", list}};
-    std::ofstream stream(std::filesystem::path(StringUtil::ToUtf8(path)), std::ios::binary | std::ios::trunc);
+    const FilePath file(path);
+    std::ofstream stream(file.GetPath(), std::ios::binary | std::ios::trunc);
     if (stream)
         stream << root.dump(2) << '\n';
     if (!stream) {
-        error = L"cannot write the family file " + path;
+        error = L"cannot write the family file " + StringUtil::FromUtf8(file.GetPrintablePath());
         return false;
     }
     return true;
+}
+
+bool FamilyUtils::ReadFamilyFile(const std::wstring& path, LinkRule links, std::vector<FamilyTypeDescription>& types,
+                                 std::wstring& error) {
+    error.clear();
+    types.clear();
+    const FilePath file(path);
+    const std::wstring shown = StringUtil::FromUtf8(file.GetPrintablePath());
+    std::string text;
+    if (ReadWholeFile(file, links, shown, text, error) && ParseFamily(text, shown, types, error))
+        return true;
+    types.clear();
+    return false;
+}
+
+IFamily* FamilyUtils::AddFamily(IDocument* document, const std::wstring& name,
+                                const std::vector<FamilyTypeDescription>& types) {
+    if (!document || name.empty())
+        return nullptr;
+    if (IFamily* added = IFamily::GetFamilyByName(document, name))
+        return added;
+    Family* family = DocUtil::CreateElement<Family>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
+    if (!family)
+        return nullptr;
+    family->SetName(name);
+    family->GetBasicInformation()->SetName(name);
+    for (const FamilyTypeDescription& description : types) {
+        FamilyType* type =
+            DocUtil::CreateElement<FamilyType>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
+        if (!type)
+            continue;
+        type->Set(family->GetElementId(), description.box);
+        type->GetBasicInformation()->SetName(description.name);
+        family->AddType(type->GetElementId());
+    }
+    return family;
 }
 
 IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, std::wstring& error,
@@ -152,30 +203,15 @@ IFamily* FamilyUtils::LoadFamily(IDocument* document, const std::wstring& path, 
         error = L"no family file path";
         return nullptr;
     }
-    const std::wstring name = StringUtil::FromUtf8(std::filesystem::path(StringUtil::ToUtf8(path)).stem().string());
+    const std::wstring name = FilePath(path).GetFileNameWithoutExtension();
     if (IFamily* loaded = IFamily::GetFamilyByName(document, name))
         return loaded;
-    std::string text;
     std::vector<FamilyTypeDescription> types;
-    if (!ReadWholeFile(path, text, error) || !ParseFamily(text, path, types, error))
+    if (!ReadFamilyFile(path, LinkRule::Follow, types, error))
         return nullptr;
-
-    Family* family = DocUtil::CreateElement<Family>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
-    if (!family) {
+    IFamily* family = AddFamily(document, name, types);
+    if (!family)
         error = L"the family could not be created";
-        return nullptr;
-    }
-    family->SetName(name);
-    family->GetBasicInformation()->SetName(name);
-    for (const FamilyTypeDescription& description : types) {
-        FamilyType* type =
-            DocUtil::CreateElement<FamilyType>(document, ElementCreationOptions::Normal, nullptr, UniIdentity());
-        if (!type)
-            continue;
-        type->Set(family->GetElementId(), description.box);
-        type->GetBasicInformation()->SetName(description.name);
-        family->AddType(type->GetElementId());
-    }
     return family;
 }
 

@@ -86,28 +86,30 @@ void StairFamilyForm::ComputeGRep() {
         return;
     }
     StairBodyBuilder builder;
-    auto read = [&](const zarn::IParameterDefinition* definition) {
-        return ReadFamilyParameter(TQ_WARNING_SITE(kUnit, function), document, *manager, definition);
+    // Each read names its own line, so a warning tells which parameter is missing.
+    auto read = [&](const WarningSite& site, const zarn::IParameterDefinition* definition) {
+        return ReadFamilyParameter(site, document, *manager, definition);
     };
 
-    const zarn::Parameter* parameter = read(GetParamDef_TqStairLandingThicknessBuiltInParameter());
+    const zarn::Parameter* parameter =
+        read(TQ_WARNING_SITE(kUnit, function), GetParamDef_TqStairLandingThicknessBuiltInParameter());
     if (!parameter)
         return;
     builder.SetLandingThickness(parameter->GetDouble());
     builder.SetFloorLandingThickness(parameter->GetDouble());
-    if (!(parameter = read(GetParamDef_TqStairFlightsThicknessBuiltInParameter())))
+    if (!(parameter = read(TQ_WARNING_SITE(kUnit, function), GetParamDef_TqStairFlightsThicknessBuiltInParameter())))
         return;
     builder.SetFlightsThickness(parameter->GetDouble());
-    if (!(parameter = read(GetParamDef_TqStairRiserHeightBuiltInParameter())))
+    if (!(parameter = read(TQ_WARNING_SITE(kUnit, function), GetParamDef_TqStairRiserHeightBuiltInParameter())))
         return;
     builder.SetRiserHeight(parameter->GetDouble());
-    if (!(parameter = read(GetParamDef_TqStairMaxStepNumberBuiltInParameter())))
+    if (!(parameter = read(TQ_WARNING_SITE(kUnit, function), GetParamDef_TqStairMaxStepNumberBuiltInParameter())))
         return;
     builder.SetTotalSteps(parameter->GetInt());
-    if (!(parameter = read(GetParamDef_TqStairPedalExtendBuiltInParameter())))
+    if (!(parameter = read(TQ_WARNING_SITE(kUnit, function), GetParamDef_TqStairPedalExtendBuiltInParameter())))
         return;
     builder.SetPedalExtend(parameter->GetDouble());
-    if (!(parameter = read(GetParamDef_TqStairContourBuiltInParameter())))
+    if (!(parameter = read(TQ_WARNING_SITE(kUnit, function), GetParamDef_TqStairContourBuiltInParameter())))
         return;
     const zarn::IParameterCustomData* customData = parameter->GetCustomData();
     const StairCustomData* contour = zarn::QueryAs<StairCustomData>(customData);

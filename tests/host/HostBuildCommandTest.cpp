@@ -1,5 +1,8 @@
 // The host program's build and demo jobs, run as a separate process the way
 // a user runs them.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -54,6 +57,37 @@ protected:
         const std::string command = guard + "'" + DORVANE_HOST_PATH + "' " + words + " >'" + out.string() + "' 2>'" +
                                     err.string() + "'";
         const int status = std::system(command.c_str());
+        m_stdout = ReadText(out);
+        m_stderr = ReadText(err);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Runs the host with these words (no shell) and answers its exit status,
+    // with its peak memory in KiB as the kernel counted it for that child
+    // alone. Its output goes to m_stdout and m_stderr.
+    int MeasuredHost(const std::vector<std::string>& words, long& peakKiB) {
+        const fs::path out = m_work / "stdout.txt";
+        const fs::path err = m_work / "stderr.txt";
+        std::vector<std::string> args = {DORVANE_HOST_PATH};
+        args.insert(args.end(), words.begin(), words.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0)
+            return -1;
+        int status = 0;
+        struct rusage usage {};
+        if (::wait4(child, &status, 0, &usage) != child)
+            return -1;
+        peakKiB = usage.ru_maxrss;
         m_stdout = ReadText(out);
         m_stderr = ReadText(err);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -536,17 +570,24 @@ Json Without(Json summary, const char* key) {
     return summary;
 }
 
-// Users keep projects in folders named in their own script; the build does
-// not depend on the process locale (the tests run under "C").
+// Users keep projects in folders named in their own script, or in folders
+// made under another locale whose names are no UTF-8 (Latin-1 "caf\xE9"): a
+// name is bytes, the build does not depend on the process locale (the tests
+// run under "C"), and messages and the summary show such bytes escaped.
 TEST_F(HostBuildCommandTest, TheShippedFrameBuildsAlikeFromFoldersAndFilesNamedInAnyScript) {
     const fs::path examples(DORVANE_EXAMPLES_DIR);
     ASSERT_EQ(Host("build '" + (examples / "a1-landscape-frame.json").string() + "' --out '" + m_out.string() + "'"),
               0)
         << m_stderr;
     const Json shipped = ReadSummary(m_out / "a1-landscape-frame.summary.json");
-    for (const char* folderName : {u8"楼梯", u8"é"}) {
-        SCOPED_TRACE(folderName);
-        const fs::path folder = m_work / folderName;
+    const struct {
+        const char* folderName;
+        const char* printed;  // as messages and the summary show it
+    } folders[] = {{u8"楼梯", u8"楼梯"}, {u8"é", u8"é"}, {"caf\xe9", "caf\\xE9"}, {"\xff\xfe", "\\xFF\\xFE"}};
+    for (const auto& named : folders) {
+        SCOPED_TRACE(named.printed);
+        const fs::path folder = m_work / named.folderName;
+        const std::string printedFolder = (m_work / named.printed).string();
         fs::create_directories(folder);
         for (const char* file : {"a1-landscape-frame.json", "title-block.zfam", "countersign-strip.zfam"})
             fs::copy_file(examples / file, folder / file);
@@ -561,10 +602,18 @@ TEST_F(HostBuildCommandTest, TheShippedFrameBuildsAlikeFromFoldersAndFilesNamedI
             const fs::path out = folder / "out";
             ASSERT_EQ(Host("build '" + scenario.string() + "' --out '" + out.string() + "'"), 0) << m_stderr;
             const Json summary = ReadSummary(out / "a1-landscape-frame.summary.json");
-            EXPECT_EQ(summary["scenario"], scenario.string());
+            EXPECT_EQ(summary["scenario"], printedFolder + "/" + scenarioName);
             EXPECT_EQ(Without(summary, "scenario"), Without(shipped, "scenario"));
-            EXPECT_NE(m_stdout.find((out / "a1-landscape-frame.svg").string()), std::string::npos) << m_stdout;
+            EXPECT_NE(m_stdout.find(printedFolder + "/out/a1-landscape-frame.svg"), std::string::npos) << m_stdout;
         }
+        // A family file that is not there is named as the folder is printed.
+        std::ofstream(folder / "absent.json") << FrameOf("absent", R"([{"familyFile": "absent.zfam", "name": "x"}])");
+        EXPECT_EQ(Host("build '" + (folder / "absent.json").string() + "' --out '" + m_out.string() + "'"), 1);
+        EXPECT_NE(m_stderr.find("dorvane-host: " + printedFolder + "/absent.json: instances[0].familyFile: " +
+                                printedFolder + "/absent.zfam is no family file we can use: cannot open the family "
+                                "file " + printedFolder + "/absent.zfam"),
+                  std::string::npos)
+            << m_stderr;
     }
 }
 
@@ -581,7 +630,7 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
     ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((folder / "pipe.zfam").c_str(), 0600), 0);
     std::ofstream(folder / "huge.json").close();
-    fs::resize_file(folder / "huge.json", 64u * 1024u * 1024u + 1u);  // sparse: nothing is written
+    fs::resize_file(folder / "huge.json", 4u * 1024u * 1024u + 1u);  // sparse: nothing is written
 
     // 6000 points around a 1200 x 3000 footprint, 3000 along each long side.
     std::string footprint;
@@ -607,8 +656,8 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
     } rows[] = {
         {"device as scenario", "/dev/zero", 1, &m_stderr, "cannot read /dev/zero: not a regular file"},
         {"FIFO as scenario", (folder / "pipe.json").string(), 1, &m_stderr, "pipe.json: not a regular file"},
-        {"file beyond 64 MiB", (folder / "huge.json").string(), 1, &m_stderr,
-         "huge.json: larger than the 64 MiB limit of an input file"},
+        {"file beyond 4 MiB", (folder / "huge.json").string(), 1, &m_stderr,
+         "huge.json: larger than the 4 MiB limit of such a file"},
         {"FIFO as family file", FrameOf("fifo", R"([{"familyFile": "pipe.zfam", "name": "x"}])"), 1, &m_stderr,
          "instances[0].familyFile: " + (folder / "pipe.zfam").string() + " is no family file we can use: the family "
          "file " + (folder / "pipe.zfam").string() + " is not a regular file"},
@@ -626,10 +675,10 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
          "the family type \"Far\" of " + (folder / "max.zfam").string() + u8" has a box beyond ±1e9 mm"},
         {"6000-point footprint",
          RampSegment(R"({"loops": [{"points": [)" + footprint + R"(]}], "width": 1200})", kCentreLine), 1, &m_stderr,
-         "contour.segments[0].section.loops[0].points: 6000 points; a loop may have at most 1000"},
+         "contour.segments[0].section.loops[0].points: 6000 points; a loop may have at most 150"},
         {"1000 overlapping copies",
          R"({"kind": "ramp", "name": "copies", "contour": {"segments": [)" + copies + "]}}", 1, &m_stderr,
-         "contour: holds 1000 segments and landings; a contour may have at most 40"},
+         "contour: holds 1000 segments and landings; a contour may have at most 250"},
         // Past what doubles resolve at the booleans' tolerance: the body is no solid the checks pass.
         {"landing 1e17 thick", thick, 0, &m_stdout, "straight-ramp: 1 body, 1 not valid, 0 transaction error(s)"},
     };
@@ -657,6 +706,53 @@ TEST_F(HostBuildCommandTest, AwkwardInputsEndWithTheirStatusAndMessage) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{"straight-ramp.step", "straight-ramp.stl", "straight-ramp.summary.json"}))
         << "no refused input left a file";
+}
+
+// Files made to cost memory while they are parsed are refused, naming the
+// reason, within a bound on the host's peak memory: far past the scenario
+// file's size bound (refused unread), just under it (refused as the parser
+// reaches its bounds), and as a family file of a frame.
+TEST_F(HostBuildCommandTest, ParseBombsAreRefusedCheaplyWithTheReasonNamed) {
+    const std::size_t kMiB = 1024 * 1024;
+    auto write = [&](const std::string& name, std::size_t bytes, const std::string& head, const std::string& unit) {
+        std::string text = head;
+        while (text.size() + unit.size() <= bytes)
+            text += unit;
+        std::ofstream(m_work / name, std::ios::binary) << text;
+        return (m_work / name).string();
+    };
+    write("bomb.zfam", 4 * kMiB, "", "[");
+    std::ofstream(m_work / "frame.json") << FrameOf("bombed", R"([{"familyFile": "bomb.zfam", "name": "x"}])");
+    const struct {
+        const char* why;
+        std::string scenario;
+        std::string says;
+    } rows[] = {
+        {"64 MiB of [", write("brackets.json", 64 * kMiB, "", "["), "larger than the 4 MiB limit of such a file"},
+        {"a list of zeros of 60 MiB", write("zeros.json", 60 * kMiB, "[0", ",0"),
+         "larger than the 4 MiB limit of such a file"},
+        {"4 MiB of [", write("brackets-4.json", 4 * kMiB, "", "["),
+         "not read: nested deeper than 16 lists and objects, which no scenario needs"},
+        {"a list of zeros of 4 MiB", write("zeros-4.json", 4 * kMiB, "[0", ",0"),
+         "not read: more than 50000 values, which no scenario needs"},
+        {"a family file of 4 MiB of [", (m_work / "frame.json").string(),
+         "instances[0].familyFile: " + (m_work / "bomb.zfam").string() + " is no family file we can use: the family "
+         "file " + (m_work / "bomb.zfam").string() + " is not read: nested deeper than 8 lists and objects"},
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    const long boundKiB = 600 * 1024;  // the sanitizer's shadow memory and quarantine come on top
+#else
+    const long boundKiB = 300 * 1024;
+#endif
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        long peakKiB = 0;
+        EXPECT_EQ(MeasuredHost({"build", row.scenario, "--out", m_out.string()}, peakKiB), 1) << m_stderr;
+        EXPECT_NE(m_stderr.find(row.says), std::string::npos) << m_stderr;
+        EXPECT_LT(peakKiB, boundKiB);
+        EXPECT_FALSE(fs::exists(m_out));
+    }
+    fs::remove_all(m_work);  // 130 MB
 }
 
 TEST_F(HostBuildCommandTest, ParametersListsTheRegisteredDefinitions) {

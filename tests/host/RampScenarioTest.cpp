@@ -100,10 +100,11 @@ Json Polygon(std::size_t n, bool closed = false) {
     return points;
 }
 
-// A ramp of `count` copies of one segment over the loops.
-Json RampOf(std::size_t count, const Json& loops) {
+// A ramp of `count` copies of one segment over the loops, on a straight
+// centre line or on the arc of ValidRamp's third segment.
+Json RampOf(std::size_t count, const Json& loops, bool onArc = false) {
     Json ramp = ValidRamp();
-    Json segment = ramp["contour"]["segments"][0];
+    Json segment = ramp["contour"]["segments"][onArc ? 2 : 0];
     segment["section"]["loops"] = loops;
     ramp["contour"]["segments"] = Json::array();
     for (std::size_t i = 0; i < count; ++i)
@@ -112,36 +113,74 @@ Json RampOf(std::size_t count, const Json& loops) {
     return ramp;
 }
 
+// `ramp` with `count` more straight segments over 4 points.
+Json With4PointSegments(Json ramp, std::size_t count) {
+    const Json more = RampOf(count, {{{"points", Polygon(4)}}});
+    for (const Json& segment : more["contour"]["segments"])
+        ramp["contour"]["segments"].push_back(segment);
+    return ramp;
+}
+
 // The host's bounds on a ramp's size: each is taken up to its limit, and one
-// past it is refused with the field and the limit named.
+// past it is refused with the field and the limit named. A segment on an arc
+// counts three times, among the pieces and with its curves.
 TEST(RampScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
     Json lines = Json::array();
-    const Json polygon = Polygon(1001);
-    for (std::size_t i = 0; i < 1001; ++i)
-        lines.push_back(Json::object({{"line", Json::array({polygon[i], polygon[(i + 1) % 1001]})}}));
+    const Json polygon = Polygon(151);
+    for (std::size_t i = 0; i < 151; ++i)
+        lines.push_back(Json::object({{"line", Json::array({polygon[i], polygon[(i + 1) % 151]})}}));
+    const Json square = {{{"points", Polygon(4)}}};
     const scenariotest::BoundCase cases[] = {
-        {"800 points", RampOf(1, {{{"points", Polygon(800)}}}), nullptr, ""},
-        {"800 points, closed by the file", RampOf(1, {{{"points", Polygon(800, true)}}}), nullptr, ""},
-        {"1001 points", RampOf(1, {{{"points", Polygon(1001)}}}), "contour.segments[0].section.loops[0].points",
-         "1001 points; a loop may have at most 1000"},
-        {"1001 curves", RampOf(1, Json::array({lines})), "contour.segments[0].section.loops[0]",
-         "1001 curves; a loop may have at most 1000"},
-        {"40 segments", RampOf(40, {{{"points", Polygon(20)}}}), nullptr, ""},
-        {"41 pieces", [] {
-             Json ramp = RampOf(40, {{{"points", Polygon(4)}}});
+        {"150 points", RampOf(1, {{{"points", Polygon(150)}}}), nullptr, ""},
+        {"150 points, closed by the file", RampOf(1, {{{"points", Polygon(150, true)}}}), nullptr, ""},
+        {"151 points", RampOf(1, {{{"points", Polygon(151)}}}), "contour.segments[0].section.loops[0].points",
+         "151 points; a loop may have at most 150"},
+        {"151 curves", RampOf(1, Json::array({lines})), "contour.segments[0].section.loops[0]",
+         "151 curves; a loop may have at most 150"},
+        {"250 straight segments", RampOf(250, square), nullptr, ""},
+        {"251 pieces", [&] {
+             Json ramp = RampOf(250, square);
              ramp["contour"]["landings"] = {nullptr};
              return ramp;
          }(),
-         "contour", "holds 41 segments and landings; a contour may have at most 40"},
-        {"801 curves in the loops", [] {
-             Json ramp = RampOf(2, {{{"points", Polygon(400)}}});
-             ramp["contour"]["segments"][1]["section"]["loops"][0]["points"] = Polygon(401);
+         "contour", "holds 251 segments and landings; a contour may have at most 250"},
+        {"83 segments on arcs and a landing", [&] {
+             Json ramp = RampOf(83, square, true);
+             ramp["contour"]["landings"] = {nullptr};
              return ramp;
          }(),
-         "contour", "holds 801 curves; a contour may have at most 800"},
+         nullptr, ""},
+        {"84 segments on arcs", RampOf(84, square, true), "contour",
+         "holds segments and landings that count as 252 pieces (a segment on an arc counts 3); a contour may have "
+         "at most 250"},
+        {"1000 curves", With4PointSegments(RampOf(2, {{{"points", Polygon(150)}}}, true), 25), nullptr, ""},
+        {"1001 curves", [&] {
+             Json ramp = With4PointSegments(RampOf(2, {{{"points", Polygon(150)}}}, true), 25);
+             ramp["contour"]["segments"][26]["section"]["loops"][0]["points"] = Polygon(5);
+             return ramp;
+         }(),
+         "contour",
+         "holds curves that count as 1001 (those of a segment on an arc 3 times); a contour may have at most 1000"},
     };
     for (const auto& c : cases)
         scenariotest::ExpectWithinBounds(host::ParseRampScenario, c);
+}
+
+// The largest ramp the bounds let through, written out the way a person
+// would: footprints of arcs, the deepest fields the format has. It must fit
+// the file and parse bounds that the reader applies before it looks at a
+// field.
+TEST(RampScenarioTest, ARampAtEveryBoundFitsTheFileAndParseBounds) {
+    const double pi = std::acos(-1.0);
+    Json circle = Json::array();
+    for (int quarter = 0; quarter < 4; ++quarter)
+        circle.push_back({{"arc", {{"center", {0.123456789012345, 3000.123456789012}}, {"radius", 2999.987654321},
+                                   {"startAngle", quarter * pi / 2}, {"endAngle", (quarter + 1) * pi / 2},
+                                   {"anticlockwise", true}}}});
+    Json ramp = RampOf(250, Json::array({circle}));
+    ramp["description"] = std::string(1000, 'd');
+
+    scenariotest::ExpectReadWithinTheFileBound(host::ParseRampScenario, ramp);
 }
 
 using scenariotest::BrokenCase;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -284,19 +285,91 @@ Json StairOf(std::vector<int> flightRisers, std::size_t landings = 0, std::size_
 // past it is refused with the field and the limit named.
 TEST(ScenarioTest, SizeBoundsAreTakenUpToTheirLimitAndNoFurther) {
     Json beam = ValidStair()["contour"]["beams"][0];
-    Json withBeam = StairOf({3}, 98);
+    Json withBeam = StairOf({3}, 248);
     withBeam["contour"]["beams"] = {beam};
     Json pastPieces = withBeam;
     pastPieces["contour"]["beams"].push_back(nullptr);
+    // A riser counts whether or not it has a curve.
+    Json curvelessRisers = StairOf({148});
+    curvelessRisers["contour"]["flights"][0]["risers"].push_back({{"curve", nullptr}, {"number", 149}});
+    // 13 flights of 150 curves, then one of 50 or 51.
+    std::vector<int> curvesAtTheLimit(13, 148);
+    curvesAtTheLimit.push_back(48);
+    std::vector<int> curvesPastTheLimit(13, 148);
+    curvesPastTheLimit.push_back(49);
     const scenariotest::BoundCase cases[] = {
-        {"landing of 1000 points", StairOf({}, 1, 1000), nullptr, ""},
-        {"landing of 1001 points", StairOf({}, 1, 1001), "contour.landings[0].loops[0].points",
-         "1001 points; a loop may have at most 1000"},
-        {"100 pieces", withBeam, nullptr, ""},
-        {"101 pieces", pastPieces, "contour", "holds 101 flights, landings and beams; a contour may have at most 100"},
-        // Risers and boundaries: 1198 + 2 curves, then 1002 + 199.
-        {"1200 curves", StairOf({1198}), nullptr, ""},
-        {"1201 curves", StairOf({1000, 197}), "contour", "holds 1201 curves; a contour may have at most 1200"},
+        {"landing of 150 points", StairOf({}, 1, 150), nullptr, ""},
+        {"landing of 151 points", StairOf({}, 1, 151), "contour.landings[0].loops[0].points",
+         "151 points; a loop may have at most 150"},
+        {"250 pieces", withBeam, nullptr, ""},
+        {"251 pieces", pastPieces, "contour", "holds 251 flights, landings and beams; a contour may have at most 250"},
+        {"flight of 148 risers and 2 boundaries", StairOf({148}), nullptr, ""},
+        {"flight of 149 risers, one without curve", curvelessRisers, "contour.flights[0].risers",
+         "holds 149 risers beside 2 boundaries; a flight may have at most 150 risers and boundaries"},
+        {"2000 curves", StairOf(curvesAtTheLimit), nullptr, ""},
+        {"2001 curves", StairOf(curvesPastTheLimit), "contour",
+         "holds 2001 curves; a contour may have at most 2000"},
+    };
+    for (const auto& c : cases)
+        scenariotest::ExpectWithinBounds(host::ParseStairScenario, c);
+}
+
+// The largest stair the bounds let through, written out the way a person
+// would: every curve an arc where the format allows it, every count at its
+// bound. It must fit the file and parse bounds that the reader applies
+// before it looks at a field.
+TEST(ScenarioTest, AStairAtEveryBoundFitsTheFileAndParseBounds) {
+    const double pi = std::acos(-1.0);
+    auto arcFlight = [&](int risers) {
+        Json flight = Flight(risers);
+        for (int i = 0; i < risers; ++i)
+            flight["risers"][static_cast<std::size_t>(i)]["curve"] = {
+                {"arc", {{"center", {300.0 * i + 0.123456789012345, 500.0}}, {"radius", 500.0},
+                         {"startAngle", -pi / 2}, {"endAngle", pi / 2}, {"anticlockwise", true}}}};
+        return flight;
+    };
+    Json stair = StairOf({});
+    Json& contour = stair["contour"];
+    for (int i = 0; i < 13; ++i)
+        contour["flights"].push_back(arcFlight(148));
+    contour["flights"].push_back(arcFlight(48));
+    contour["landings"] = Json::array();
+    for (int i = 0; i < 236; ++i)
+        contour["landings"].push_back(nullptr);
+    contour["relations"] = Json::array();
+    for (int flight = 0; flight < 14; ++flight)
+        for (int type : {1, 2})
+            contour["relations"].push_back({{"flight", flight}, {"landing", flight}, {"type", type}});
+    stair["description"] = std::string(1000, 'd');
+
+    scenariotest::ExpectReadWithinTheFileBound(host::ParseStairScenario, stair);
+}
+
+// A relation runs a boolean on its landing each time it is given, so a
+// repeat (a null entry repeats the default relation) is refused, naming both
+// entries; and a flight has two pieces to give, so a contour holds at most
+// two relations per flight.
+TEST(ScenarioTest, RelationsAreGivenOnceAndAtMostTwoPerFlight) {
+    auto withRelations = [](Json relations) {
+        Json stair = StairOf({3, 3}, 2);
+        stair["contour"]["relations"] = std::move(relations);
+        return stair;
+    };
+    const Json r00 = {{"flight", 0}, {"landing", 0}, {"type", 1}};
+    const Json r01 = {{"flight", 0}, {"landing", 1}, {"type", 1}};
+    const Json r10 = {{"flight", 1}, {"landing", 0}, {"type", 2}};
+    const Json r10other = {{"flight", 1}, {"landing", 0}, {"type", 1}};
+    const Json defaultRelation = {{"flight", 0}, {"landing", 0}, {"type", 0}};
+    const scenariotest::BoundCase cases[] = {
+        {"four different relations of two flights", withRelations({r00, r01, r10, r10other}), nullptr, ""},
+        {"one null entry", withRelations({r00, nullptr}), nullptr, ""},
+        {"a repeat", withRelations({r00, r10, r00}), "contour.relations[2]", "repeats contour.relations[0]"},
+        {"two null entries", withRelations({nullptr, r10, nullptr}), "contour.relations[2]",
+         "repeats contour.relations[0]"},
+        {"a null entry and the default relation", withRelations({defaultRelation, nullptr}), "contour.relations[1]",
+         "repeats contour.relations[0]"},
+        {"five relations of two flights", withRelations({r00, r01, r10, r10other, nullptr}), "contour.relations",
+         "holds 5 relations; a contour of 2 flights may have at most 4"},
     };
     for (const auto& c : cases)
         scenariotest::ExpectWithinBounds(host::ParseStairScenario, c);

@@ -78,4 +78,17 @@ void ExpectWithinBounds(bool (*parse)(const std::string&, Scenario&, host::Scena
     EXPECT_NE(error.message.find(bound.says), std::string::npos) << error.message;
 }
 
+// A document at every contour bound, written out with an indentation of 4, is
+// read, and fills at most half the scenario file's size bound (the rest is
+// room for descriptions and other layouts).
+template <class Scenario>
+void ExpectReadWithinTheFileBound(bool (*parse)(const std::string&, Scenario&, host::ScenarioError&),
+                                  const nlohmann::json& document) {
+    Scenario scenario;
+    host::ScenarioError error;
+    const std::string text = document.dump(4);
+    ASSERT_TRUE(parse(text, scenario, error)) << error.ToString();
+    EXPECT_LT(text.size(), host::scenario::kMaxScenarioFileBytes / 2) << text.size() << " bytes";
+}
+
 }  // namespace scenariotest

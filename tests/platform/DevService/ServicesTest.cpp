@@ -63,4 +63,40 @@ TEST(FilePath, NameAndFullPath) {
     EXPECT_EQ(zarn::FilePath(L"/a/b/../c.txt").GetFullPath(), L"/a/c.txt");
 }
 
+// A Linux name is bytes, and need not be UTF-8: every name goes through the
+// wide text and back unchanged, UTF-8 reads as its characters, and a message
+// shows the other bytes escaped.
+TEST(FilePath, NamesPassThroughAsTheirBytes) {
+    const struct {
+        std::string bytes;
+        std::string printed;
+    } cases[] = {
+        {"/work/caf\xe9/title-block.zfam", "/work/caf\\xE9/title-block.zfam"},  // Latin-1
+        {u8"/楼梯/é/标题栏.zfam", u8"/楼梯/é/标题栏.zfam"},
+        {"\xff\xfe", "\\xFF\\xFE"},
+        {"\xc0\xaf", "\\xC0\\xAF"},                       // an overlong '/'
+        {"\xed\xb2\x80", "\\xED\\xB2\\x80"},               // U+DC80 written out, which UTF-8 may not hold
+        {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},       // past U+10FFFF
+        {"a\xe6\xa5", "a\\xE6\\xA5"},                      // cut short
+        {"\xe6\xa5\xbc\x80", u8"楼\\x80"},                  // a stray continuation byte after a character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(zarn::FilePath::Printable(c.bytes));
+        const std::wstring wide = zarn::FilePath::FromFileSystem(c.bytes);
+        EXPECT_EQ(zarn::FilePath::ToFileSystem(wide), c.bytes);
+        EXPECT_EQ(zarn::FilePath(wide).GetPath().native(), c.bytes);
+        EXPECT_EQ(zarn::FilePath::Printable(c.bytes), c.printed);
+    }
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    EXPECT_EQ(zarn::FilePath::ToFileSystem(zarn::FilePath::FromFileSystem(everyByte)), everyByte);
+
+    EXPECT_EQ(zarn::FilePath::FromFileSystem(u8"楼梯/é"), L"楼梯/é");
+    const zarn::FilePath latin1(zarn::FilePath::FromFileSystem("/work/caf\xe9/caf\xe9.zfam"));
+    EXPECT_EQ(zarn::FilePath::ToFileSystem(latin1.GetFileNameWithoutExtension()), "caf\xe9");
+    EXPECT_EQ(zarn::FilePath::ToFileSystem(latin1.GetFullPath()), "/work/caf\xe9/caf\xe9.zfam");
+    EXPECT_EQ(latin1.GetPrintablePath(), "/work/caf\\xE9/caf\\xE9.zfam");
+}
+
 }  // namespace

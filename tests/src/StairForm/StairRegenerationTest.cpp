@@ -1,6 +1,7 @@
 #include "StairFormFixture.h"
 
 #include <cmath>
+#include <set>
 
 #include "platform/DevService/TranslatorManager.h"
 #include "platform/GraphicsNode/IGraphicsBRepBody.h"
@@ -145,10 +146,13 @@ TEST_F(StairRegenerationTest, BuildsTheStairOfItsParametersWithTheLandingThickne
     EXPECT_GT(std::abs(volume - ReferenceVolume(0)), 1.0) << "the floor landing's thickness must matter here";
 }
 
+// Each missing parameter also names a line of its own, so that the warning
+// tells which one is missing.
 TEST_F(StairRegenerationTest, EachMissingParameterStopsAndKeepsTheGraphics) {
     m_document->Regenerate();
     const zarn::IGraphicsElementShape* before = Shape();
     ASSERT_NE(before, nullptr);
+    std::set<int> warnedLines;
     for (int missing = 0; missing < 6; ++missing) {
         SCOPED_TRACE(missing);
         zarn::DebugMessageMgr::GetDebugMessageMgr()->ClearMessages();
@@ -171,9 +175,13 @@ TEST_F(StairRegenerationTest, EachMissingParameterStopsAndKeepsTheGraphics) {
         EXPECT_EQ(zarn::DebugMessageMgr::GetDebugMessageMgr()->CountMessages(L"获取参数失败",
                                                                              "tq::StairFamilyForm::ComputeGRep"),
                   1u);
+        for (const zarn::DebugMessage& warning : zarn::DebugMessageMgr::GetDebugMessageMgr()->GetMessages())
+            if (warning.message == L"获取参数失败")
+                warnedLines.insert(warning.line);
         EXPECT_TRUE(document->GetTransactionErrors().empty());
         EXPECT_EQ(form->GetElementModelShape()->GetShape(), built);
     }
+    EXPECT_EQ(warnedLines.size(), 6u);
 }
 
 TEST_F(StairRegenerationTest, ContourOfAnotherClassCountsAsMissing) {
