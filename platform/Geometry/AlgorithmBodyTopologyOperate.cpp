@@ -2,9 +2,9 @@
 #include "platform/Geometry/AlgorithmBodyTopologyOperate.h"
 
 #include <BRepAlgoAPI_Common.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepTools_History.hxx>
 #include <BRep_Tool.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -98,7 +98,8 @@ std::array<long long, 3> PlaceOf(const std::array<double, 3>& mean) {
 // Every sub-shape of kind `type` of the result, each given the first origin
 // found (sources in order, then indices in order), sorted by origin; those of
 // the same origin, and those without one (last), by a geometric key (the mean
-// of their vertices), so that the order never depends on memory addresses.
+// of their vertices: for those of one origin, at kKeyResolution), so that the
+// order never depends on memory addresses.
 TracedResult TraceResult(const TopoDS_Shape& result, TopAbs_ShapeEnum type, const std::vector<TracedSource>& sources,
                          const TraceHistory& history) {
     TopTools_IndexedMapOfShape map;
@@ -145,9 +146,9 @@ TracedResult TraceResult(const TopoDS_Shape& result, TopAbs_ShapeEnum type, cons
             return a.source < b.source;
         if (a.index != b.index)
             return a.index < b.index;
-        // Pieces of one source: the largest keeps the source's id, and which
-        // that is, or comes first among pieces of one size, is never left to
-        // rounding.
+        // Pieces of one source by place: which comes first (and keeps the
+        // source's id) is never left to rounding. Those without one keep the
+        // order their exact means give, which stored ids rely on.
         if (a.index >= 0 && a.place != b.place)
             return a.place < b.place;
         if (a.mean != b.mean)

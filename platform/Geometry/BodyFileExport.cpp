@@ -6,17 +6,12 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <Poly_Triangulation.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopLoc_Location.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Face.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_SequenceOfPrinters.hxx>
+#include <Poly_Triangulation.hxx>
 #include <STEPControl_Writer.hxx>
 #include <StepBasic_Product.hxx>
 #include <StepData_Protocol.hxx>
@@ -24,7 +19,12 @@
 #include <StepData_StepWriter.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <algorithm>
@@ -169,8 +169,8 @@ void WarnUnmeshedFaces(const TopoDS_Shape& meshed) {
         }
         if (unmeshed > 0)
             detail::WarnShortfall("zarn::BodyFileExport::WriteStl",
-                                     std::to_string(unmeshed) + " of the " + std::to_string(count) + " faces of body " +
-                                         std::to_string(body) + " could not be meshed; the STL file leaves them out");
+                                  std::to_string(unmeshed) + " of the " + std::to_string(count) + " faces of body " +
+                                      std::to_string(body) + " could not be meshed; the STL file leaves them out");
     }
 }
 
