@@ -529,7 +529,12 @@ struct KeptShapes {
     }
 };
 
-void RaiseTolerance(const TopoDS_Edge& edge, double tolerance, const KeptShapes& kept) {
+// Raises the tolerance of the edge (and of its vertices that may change) so
+// that it covers the distance with headroom; never lowers it.
+void CoverDistance(const TopoDS_Edge& edge, double distance, const KeptShapes& kept) {
+    const double tolerance = distance * kToleranceMargin;
+    if (!(tolerance > BRep_Tool::Tolerance(edge)))
+        return;
     BRep_Builder builder;
     builder.UpdateEdge(edge, tolerance);  // raises, never lowers
     for (TopExp_Explorer vertices(edge, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
@@ -539,13 +544,14 @@ void RaiseTolerance(const TopoDS_Edge& edge, double tolerance, const KeptShapes&
     }
 }
 
-// One edge of a face's boundary, in the boundary's order: its parameters at
-// the boundary's way into and out of it, and the points of the face there.
+// One edge of a face's boundary, in the boundary's order: whether the
+// boundary runs along it, and the points of the face where the boundary
+// enters and leaves it.
 struct BoundaryEdge {
     TopoDS_Edge edge;
     EdgeOnFace read;
     bool changeable = false;
-    double in = 0.0, out = 0.0;
+    bool forward = true;
     gp_Pnt2d start, end;
 };
 
@@ -564,11 +570,9 @@ void JoinBoundaryCurves(const TopoDS_Face& face, const KeptShapes& kept) {
             if (!readable)
                 break;
             item.changeable = !kept.edges.Contains(item.edge);
-            const bool forward = item.edge.Orientation() != TopAbs_REVERSED;
-            item.in = forward ? item.read.first : item.read.last;
-            item.out = forward ? item.read.last : item.read.first;
-            item.start = item.read.onFace->Value(item.in);
-            item.end = item.read.onFace->Value(item.out);
+            item.forward = item.edge.Orientation() != TopAbs_REVERSED;
+            item.start = item.read.onFace->Value(item.forward ? item.read.first : item.read.last);
+            item.end = item.read.onFace->Value(item.forward ? item.read.last : item.read.first);
             boundary.push_back(item);
         }
         // A boundary with a seam or a degenerate edge is left as it is.
@@ -597,15 +601,13 @@ void JoinBoundaryCurves(const TopoDS_Face& face, const KeptShapes& kept) {
             if (!moved[i])
                 continue;
             const BoundaryEdge& item = boundary[i];
-            const bool forward = item.in < item.out;
-            const FittedCurve fitted =
-                FitCurveOnFace(item.read, forward ? item.start : item.end, forward ? item.end : item.start);
+            const FittedCurve fitted = FitCurveOnFace(item.read, item.forward ? item.start : item.end,
+                                                      item.forward ? item.end : item.start);
             if (fitted.curve.IsNull())
                 continue;
             UseCurve(item.edge, face, fitted);
-            const double distance = std::max(kSampledMargin * fitted.sampledDistance, CurveOnFaceDistance(face, item.edge));
-            if (distance * kToleranceMargin > BRep_Tool::Tolerance(item.edge))
-                RaiseTolerance(item.edge, distance * kToleranceMargin, kept);
+            CoverDistance(item.edge,
+                          std::max(kSampledMargin * fitted.sampledDistance, CurveOnFaceDistance(face, item.edge)), kept);
         }
     }
 }
@@ -652,8 +654,7 @@ void MendEdgeTolerances(const TopoDS_Shape& shape, const std::vector<const TopoD
                     distance = CurveOnFaceDistance(face, edge);
                 }
             }
-            if (distance * kToleranceMargin > BRep_Tool::Tolerance(edge))
-                RaiseTolerance(edge, distance * kToleranceMargin, keptShapes);
+            CoverDistance(edge, distance, keptShapes);
         }
         JoinBoundaryCurves(face, keptShapes);
     }
